@@ -1,0 +1,77 @@
+// Test doubles for the board: a view that records the cell operations, and a scripted
+// random source.
+#pragma once
+
+#include "board.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace tovrin::testing {
+
+// Keeps what a window would show, and logs each operation as "show C K", "enable C",
+// "disable C" or "beep".
+class RecordingView : public CellView {
+public:
+    void showPicture(Cell c, Picture k) override {
+        pictures[c] = k;
+        record("show " + std::to_string(c) + " " + std::to_string(k));
+    }
+    void setCellEnabled(Cell c, bool on) override {
+        enabled[c] = on;
+        record((on ? "enable " : "disable ") + std::to_string(c));
+    }
+    void beep() override {
+        ++beeps;
+        record("beep");
+    }
+    void record(std::string op) {
+        if (logging) {
+            log.push_back(std::move(op));
+        }
+    }
+
+    std::array<int, kCellTableSize> pictures = filled(-1);
+    std::array<bool, kCellTableSize> enabled = filled(true);
+    std::vector<std::string> log;
+    bool logging = true;
+    int beeps = 0;
+
+private:
+    template <typename T> static std::array<T, kCellTableSize> filled(T value) {
+        std::array<T, kCellTableSize> a;
+        a.fill(value);
+        return a;
+    }
+};
+
+// Gives the values it was handed, in turn and then over again, and logs "reseed" in the
+// view's log so that tests can see when the board reseeds.
+class ScriptedRandom : public RandomSource {
+public:
+    explicit ScriptedRandom(RecordingView& view) : view_(view) {}
+
+    // Values that make the board draw the partner tiles js (1..8) in turn.
+    void drawPartners(std::vector<int> js) {
+        values.clear();
+        for (int j : js) {
+            values.push_back((j - 1 + 0.5) / 8);
+        }
+    }
+    void reseed() override {
+        ++reseeds;
+        view_.record("reseed");
+    }
+    double next() override { return values[draws++ % values.size()]; }
+
+    std::vector<double> values = {0.5};
+    std::size_t draws = 0;
+    int reseeds = 0;
+
+private:
+    RecordingView& view_;
+};
+
+} // namespace tovrin::testing

@@ -1,9 +1,29 @@
 #!/bin/sh
-# Builds Tovrin and starts it; installs what is missing first.
+# Builds Tovrin and starts it; installs what is missing first. Without a display it shows the
+# game on a virtual one instead and saves a screenshot of its window.
 set -eu
 cd "$(dirname "$0")/.."
 
-sh scripts/deps.sh ca-certificates g++ cmake ninja-build
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
-cmake --build build
-echo "Built the board library; the game's window is not there yet."
+sh scripts/deps.sh ca-certificates g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins \
+    libgl-dev fonts-dejavu-core
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build --target tovrin
+game=build/ui/tovrin
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    exec "$game"
+fi
+
+echo "Tovrin needs a display and there is none; starting it on a virtual X display instead."
+sh scripts/deps.sh xvfb xauth xdotool imagemagick
+shot="$PWD/build/tovrin-screenshot.png"
+xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+    "$1" &
+    pid=$!
+    window=$(timeout 10 xdotool search --sync --onlyvisible --name "^Tovrin\$" | head -n 1)
+    sleep 0.5 # let the first paint finish
+    import -window "$window" "$2"
+    xdotool windowfocus --sync "$window" key Escape
+    wait "$pid"
+' sh "$game" "$shot"
+echo "Saved a screenshot of the game's window to $shot"

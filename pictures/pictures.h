@@ -1,0 +1,15 @@
+// The pictures built into Tovrin: the 18 board pictures and the author dialog's cursor.
+#pragma once
+
+#include <QImage>
+
+namespace tovrin {
+
+inline constexpr int kPictureSize = 32;
+
+// Board picture k, 0 <= k <= 17, 32 x 32 pixels on white: 0 blank, 2t - 1 tile t with red
+// left-right arrows, 2t tile t with blue-violet up-down arrows, 17 the completion mark.
+// Any other k gives a null image.
+QImage boardPicture(int k);
+
+} // namespace tovrin

@@ -1,0 +1,239 @@
+// The puzzle window driven as a player drives it: controls, clicks on the board, and keys.
+#include "frmtovrin.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+using namespace tovrin;
+
+namespace {
+
+QPushButton* button(QWidget& window, const char* name) {
+    return window.findChild<QPushButton*>(QLatin1String(name));
+}
+
+// A window whose board is one move from solved: clicking cell 17 completes it.
+std::unique_ptr<FrmTovrin> nearlySolvedWindow() {
+    auto window = std::make_unique<FrmTovrin>();
+    window->board().setLayout("1 2 3 / 4 5 6 / 7 . 8");
+    return window;
+}
+
+void click(FrmTovrin& window, Cell c) {
+    QTest::mouseClick(window.imgGrid(c), Qt::LeftButton);
+}
+
+bool topRowsEnabled(FrmTovrin& window, bool enabled) {
+    for (Cell c : kTopRows) {
+        if (window.imgGrid(c)->isEnabled() != enabled) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class FrmTovrinTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlsStandWhereTheTableSays_data();
+    void controlsStandWhereTheTableSays();
+    void windowIsFixedCentredAndTitled();
+    void freshWindowShowsAMixedBoard();
+    void onlyCellTwelveMovesRightAfterStart_data();
+    void onlyCellTwelveMovesRightAfterStart();
+    void completingMoveClosesTheBoardUntilMix();
+    void enterAtStartDoesNothing();
+    void altMMixes();
+    // Exit leaves the event loop for good, so these come last.
+    void exitEndsTheProgram_data();
+    void exitEndsTheProgram();
+};
+
+void FrmTovrinTest::controlsStandWhereTheTableSays_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("geometry");
+    // Twips / 15.
+    QTest::newRow("CmdMix") << "CmdMix"
+                            << "&Mix" << QRect(64, 232, 81, 33);
+    QTest::newRow("CmdExit") << "CmdExit"
+                             << "E&xit" << QRect(184, 232, 81, 33);
+    QTest::newRow("CmdNone") << "CmdNone"
+                             << "Command1" << QRect(384, 88, 81, 33);
+}
+
+void FrmTovrinTest::controlsStandWhereTheTableSays() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRect, geometry);
+    FrmTovrin window;
+    auto* control = window.findChild<QPushButton*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->text(), caption);
+    QCOMPARE(control->geometry(), geometry);
+    QVERIFY(control->autoDefault());
+    QCOMPARE(control->isDefault(), name == "CmdNone");
+
+    // The cells touch and form a 192-pixel square.
+    for (Cell c : kCells) {
+        QCOMPARE(window.imgGrid(c)->geometry(),
+                 QRect(67 + 64 * columnOf(c), 16 + 64 * rowOf(c), 64, 64));
+    }
+}
+
+void FrmTovrinTest::windowIsFixedCentredAndTitled() {
+    FrmTovrin window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tovrin"));
+    QCOMPARE(window.centralWidget()->size(), QSize(324, 278));
+    const QList<QAction*> menu = window.menuBar()->actions();
+    QCOMPARE(menu.size(), 1);
+    QCOMPARE(menu.first()->text(), QStringLiteral("Author"));
+    QVERIFY(!menu.first()->menu());
+    QVERIFY(menu.first()->isEnabled());
+
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    const QRect screen = window.screen()->geometry();
+    QCOMPARE(window.pos(), QPoint((screen.width() - window.width()) / 2,
+                                  (screen.height() - window.height()) / 2));
+}
+
+void FrmTovrinTest::freshWindowShowsAMixedBoard() {
+    FrmTovrin window;
+    Board& board = window.board();
+    QVERIFY(!board.IsSolved());
+    QCOMPARE(board.TilePos(kBlank), Cell(17));
+    for (Cell c : kCells) {
+        const Tile t = board.CellTile(c);
+        const Picture k = t == kBlank ? kBlankPicture : picture(t, board.TileAxis(t));
+        QCOMPARE(window.imgGrid(c)->picture(), window.imgSrc(k));
+        QVERIFY(window.imgGrid(c)->isEnabled());
+    }
+}
+
+void FrmTovrinTest::onlyCellTwelveMovesRightAfterStart_data() {
+    QTest::addColumn<int>("cell");
+    for (Cell c : kCells) {
+        QTest::addRow("cell %d", c) << int(c);
+    }
+}
+
+void FrmTovrinTest::onlyCellTwelveMovesRightAfterStart() {
+    QFETCH(int, cell);
+    FrmTovrin window;
+    window.show();
+    QSignalSpy beeps(&window, &FrmTovrin::beeped);
+    const std::string before = window.board().layout();
+    const Tile t = window.board().CellTile(Cell(cell));
+
+    click(window, Cell(cell));
+
+    if (cell == 12) {
+        QCOMPARE(beeps.count(), 0);
+        QCOMPARE(window.board().TilePos(kBlank), Cell(12));
+        QCOMPARE(window.imgGrid(12)->picture(), window.imgSrc(kBlankPicture));
+        QCOMPARE(window.imgGrid(17)->picture(), window.imgSrc(picture(t, kHorizontal)));
+    } else {
+        QCOMPARE(beeps.count(), 1);
+        QCOMPARE(window.board().layout(), before);
+    }
+}
+
+void FrmTovrinTest::completingMoveClosesTheBoardUntilMix() {
+    auto window = nearlySolvedWindow();
+    window->show();
+    QSignalSpy beeps(window.get(), &FrmTovrin::beeped);
+
+    click(*window, 17);
+    QVERIFY(window->board().IsSolved());
+    QCOMPARE(window->imgGrid(16)->picture(), window->imgSrc(16));
+    QCOMPARE(window->imgGrid(17)->picture(), window->imgSrc(kCompletionMark));
+    QVERIFY(topRowsEnabled(*window, false));
+    QCOMPARE(beeps.count(), 0);
+
+    // A closed top row takes no clicks at all; the bottom row beeps.
+    click(*window, 12);
+    QCOMPARE(beeps.count(), 0);
+    click(*window, 15);
+    QCOMPARE(beeps.count(), 1);
+    QVERIFY(window->board().IsSolved());
+    QVERIFY(window->findChild<QAction*>("MnuAuthor")->isEnabled());
+
+    QTest::mouseClick(button(*window, "CmdMix"), Qt::LeftButton);
+    QVERIFY(!window->board().IsSolved());
+    QVERIFY(topRowsEnabled(*window, true));
+    QCOMPARE(window->imgGrid(17)->picture(), window->imgSrc(kBlankPicture));
+}
+
+void FrmTovrinTest::enterAtStartDoesNothing() {
+    auto window = nearlySolvedWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(QApplication::focusWidget(), button(*window, "CmdNone"));
+    QSignalSpy beeps(window.get(), &FrmTovrin::beeped);
+
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    QTest::keyClick(window.get(), Qt::Key_Enter);
+
+    QCOMPARE(window->board().layout(), std::string("1 2 3 / 4 5 6 / 7 . 8"));
+    QVERIFY(window->isVisible());
+    QCOMPARE(beeps.count(), 0);
+}
+
+void FrmTovrinTest::altMMixes() {
+    auto window = nearlySolvedWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    click(*window, 17);
+    QVERIFY(topRowsEnabled(*window, false));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+
+    // Only a mix opens a closed board and clears the mark. An access key presses its button
+    // after a short visible delay.
+    QTRY_VERIFY(topRowsEnabled(*window, true));
+    QCOMPARE(window->imgGrid(17)->picture(), window->imgSrc(kBlankPicture));
+    QVERIFY(!window->board().IsSolved());
+}
+
+void FrmTovrinTest::exitEndsTheProgram_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+    QTest::newRow("Alt+X") << int(Qt::Key_X) << int(Qt::AltModifier) << false;
+    QTest::newRow("Esc on a closed board") << int(Qt::Key_Escape) << int(Qt::NoModifier) << true;
+}
+
+void FrmTovrinTest::exitEndsTheProgram() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, closed);
+    auto window = nearlySolvedWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    if (closed) {
+        click(*window, 17);
+    }
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QTRY_VERIFY(!window->isVisible());
+}
+
+QTEST_MAIN(FrmTovrinTest)
+#include "frmtovrin_test.moc"

@@ -1,0 +1,44 @@
+#!/bin/sh
+# Starts the built game in a real X window on a virtual display, checks the window's size and
+# place, presses Esc, and expects the game to end with status 0.
+set -eu
+
+if [ "${1:-}" != "--inside" ]; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" --inside "$@"
+fi
+game=$2
+
+"$game" &
+pid=$!
+fail() {
+    echo "FAIL: $*" >&2
+    kill "$pid" 2>/dev/null || true
+    exit 1
+}
+
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tovrin$' | head -n 1) ||
+    fail "no window titled Tovrin within 10 s"
+info=$(xwininfo -id "$window")
+width=$(echo "$info" | sed -n 's/^ *Width: //p')
+height=$(echo "$info" | sed -n 's/^ *Height: //p')
+left=$(echo "$info" | sed -n 's/^ *Absolute upper-left X: *//p')
+top=$(echo "$info" | sed -n 's/^ *Absolute upper-left Y: *//p')
+echo "window $window: ${width}x$height at ($left, $top)"
+
+# The client area is 324 x 278 below a menu bar one text line high.
+[ "$width" -eq 324 ] || fail "width $width, not 324"
+[ "$height" -gt 278 ] && [ "$height" -le 330 ] || fail "height $height, not 278 plus a menu bar"
+[ "$left" -eq $(((1024 - width) / 2)) ] || fail "left $left, not centred"
+[ "$top" -eq $(((768 - height) / 2)) ] || fail "top $top, not centred"
+
+xdotool windowfocus --sync "$window"
+xdotool key Escape
+for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "still running 5 s after Esc"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "ended with status $status"
+echo "PASS: ended on Esc with status 0"

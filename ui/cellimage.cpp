@@ -1,0 +1,71 @@
+// Scales pictures by whole device pixels: smoothing, or blocks of mixed sizes at fractional
+// scale factors, would blur the pixel art.
+#include "cellimage.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace tovrin {
+
+// Rounding noise in the device transform, far below a pixel.
+constexpr qreal kSlack = 1e-6;
+
+CellImage::CellImage(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void CellImage::setPicture(const QImage& picture) {
+    picture_ = picture;
+    blocks_ = QPixmap();
+    update();
+}
+
+void CellImage::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    // At a fractional ratio the cell may start mid-pixel; use the whole device pixels it covers.
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal ratio = toDevice.m11();
+    const QPointF origin = toDevice.map(QPointF(0, 0));
+    const QPointF end = toDevice.map(QPointF(width(), height()));
+    const QPoint first(static_cast<int>(std::ceil(origin.x() - kSlack)),
+                       static_cast<int>(std::ceil(origin.y() - kSlack)));
+    const QPoint last(static_cast<int>(std::floor(end.x() + kSlack)),
+                      static_cast<int>(std::floor(end.y() + kSlack)));
+    const QSize device(last.x() - first.x(), last.y() - first.y());
+    const int block = std::max(
+        1, std::min(device.width() / picture_.width(), device.height() / picture_.height()));
+    const QSize scaled = picture_.size() * block;
+    if (blocks_.isNull() || blocks_.size() != scaled || blocks_.devicePixelRatio() != ratio) {
+        blocks_ = QPixmap::fromImage(
+            picture_.scaled(scaled, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        blocks_.setDevicePixelRatio(ratio);
+    }
+
+    // Where whole blocks leave a margin, it takes the picture's own background.
+    const QPoint start = first + QPoint((device.width() - scaled.width()) / 2,
+                                        (device.height() - scaled.height()) / 2);
+    if (scaled != device) {
+        painter.fillRect(rect(), picture_.pixelColor(0, 0));
+    }
+    painter.drawPixmap((QPointF(start) - origin) / ratio, blocks_);
+}
+
+void CellImage::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void CellImage::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) {
+        emit clicked();
+    }
+}
+
+} // namespace tovrin

@@ -82,6 +82,27 @@ void drawNumeral(QImage& image, int tile) {
     }
 }
 
+// The author dialog's cursor: an arrow pointer whose tip is the hot spot, over the letters
+// "WoW" written by hand. K black, W white, S silver, Y yellow, D dark yellow, . transparent.
+constexpr std::array<const char*, 32> kAuthorCursor = {
+    "..K.............................", "..KK............................",
+    "..KWK...........................", "..KWSK..........................",
+    "..KWSSK.........................", "..KWSSSK........................",
+    "..KWKKKK........................", "DDKK.........................DDD",
+    "DYDD......DDD......DDDD......DYY", "DYYD.....DDYD......DYYD......DYY",
+    "DYYD.....DYYD......DYYD......DYY", "DYYD.....DYYD......DYYD......DYD",
+    "DYYD.....DYYD......DDYDD....DDYD", "DYYD.....DYYD.......DYYD....DYYD",
+    "DYYD.....DYYD.......DYYD....DYYD", "DDYD.....DYYD.......DYYDDDD.DYYD",
+    ".DYDDDDD.DYYD.......DYYDDYDDDYYD", ".DYYDDYDDDYDD.......DYYDDYYDDYYD",
+    ".DYYDDYYDYYD.DDDDDD.DYYDDYYDDYYD", ".DYYDYYYDYYDDDYYYYDDDYYDDYYDDYDD",
+    ".DYYDYYYDYYDDYYYDYYDDDYDYYYDDYD.", ".DYYDYYYDYYDDYYDDDYYDDYYYYYYYYD.",
+    ".DYYDYYYDYYDDYYD.DYYDDYYYYYYYYD.", ".DYYDYDYYYYDDYDD.DDYDDYYYYYYYYD.",
+    ".DDYYYDYYYDDDYDD.DDYDDYYYYYYYYD.", "..DYYYDYYYD.DYYD.DYYDDYYYDDYYYD.",
+    "..DYYYDYYYD.DYYDDDYYDDYYYDDYYYD.", "..DYYYDDYYD.DDYYDYYYDDYYYDDYYDD.",
+    "..DYYDDDYYD..DDYYYYDDDDYYDDYYD..", "..DYYD.DYYD...DDDDDD..DYYDDYYD..",
+    "..DYYD.DYDD...........DYDDDDDD..", "..DDDD.DDD............DDD.......",
+};
+
 } // namespace
 
 QImage boardPicture(int k) {
@@ -105,6 +126,34 @@ QImage boardPicture(int k) {
             drawArrow(middle, 3, 28, [&](int y, int x) { image.setPixel(x, y, BlueViolet); });
         }
         drawNumeral(image, k / 2);
+    }
+    return image;
+}
+
+QImage authorCursorImage() {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            QRgb colour = qRgba(0, 0, 0, 0);
+            switch (kAuthorCursor[y][x]) {
+            case 'K':
+                colour = qRgb(0, 0, 0);
+                break;
+            case 'W':
+                colour = qRgb(255, 255, 255);
+                break;
+            case 'S':
+                colour = qRgb(192, 192, 192);
+                break;
+            case 'Y':
+                colour = qRgb(255, 255, 0);
+                break;
+            case 'D':
+                colour = qRgb(191, 184, 0);
+                break;
+            }
+            image.setPixel(x, y, colour);
+        }
     }
     return image;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 
 namespace tovrin {
 
@@ -11,5 +12,10 @@ inline constexpr int kPictureSize = 32;
 // left-right arrows, 2t tile t with blue-violet up-down arrows, 17 the completion mark.
 // Any other k gives a null image.
 QImage boardPicture(int k);
+
+// The author dialog's mouse cursor, 32 x 32 with transparency; its hot spot is
+// kAuthorCursorHotSpot.
+QImage authorCursorImage();
+inline constexpr QPoint kAuthorCursorHotSpot{2, 0};
 
 } // namespace tovrin

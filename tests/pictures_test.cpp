@@ -157,5 +157,39 @@ TEST(Pictures, BlankIsWhiteAndTheMarkAddsOnlyItsCrossAndCorner) {
     }
 }
 
+TEST(AuthorCursor, IsAnArrowOverYellowLettersWithItsTipAsHotSpot) {
+    const QImage cursor = authorCursorImage();
+    ASSERT_EQ(cursor.size(), QSize(32, 32));
+    EXPECT_EQ(kAuthorCursorHotSpot, QPoint(2, 0));
+    struct Pixel {
+        int x, y;
+        QRgb colour;
+    };
+    const QRgb transparent = qRgba(0, 0, 0, 0);
+    for (const Pixel& p :
+         {Pixel{2, 0, kBlack},                                                        // the tip
+          Pixel{3, 2, kWhite}, Pixel{4, 4, qRgb(192, 192, 192)}, Pixel{7, 5, kBlack}, // the outline
+          Pixel{2, 15, qRgb(255, 255, 0)},                                            // the first W
+          Pixel{0, 8, qRgb(191, 184, 0)},                                             // its edge
+          Pixel{15, 20, qRgb(255, 255, 0)},                                           // the o
+          Pixel{31, 0, transparent}, Pixel{0, 0, transparent}, Pixel{16, 4, transparent}}) {
+        EXPECT_EQ(cursor.pixel(p.x, p.y), p.colour) << "(" << p.x << ", " << p.y << ")";
+    }
+    // The letters fill rows 7 to 31 across the full width, and nothing but the arrow is above.
+    QRect letters;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QRgb c = cursor.pixel(x, y);
+            if (c == qRgb(255, 255, 0) || c == qRgb(191, 184, 0)) {
+                letters |= QRect(x, y, 1, 1);
+            }
+            if (y < 7 && (x < 2 || x > 7)) {
+                EXPECT_EQ(qAlpha(c), 0) << "(" << x << ", " << y << ")";
+            }
+        }
+    }
+    EXPECT_EQ(letters, QRect(QPoint(0, 7), QPoint(31, 31)));
+}
+
 } // namespace
 } // namespace tovrin

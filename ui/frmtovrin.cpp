@@ -2,6 +2,7 @@
 // operations, and hands every click to the board.
 #include "frmtovrin.h"
 
+#include "frmauthtovrin.h"
 #include "pictures.h"
 #include "twips.h"
 
@@ -102,7 +103,11 @@ void FrmTovrin::CmdExit_Click() {
     QCoreApplication::exit(0);
 }
 
-void FrmTovrin::MnuAuthor_Click() {}
+void FrmTovrin::MnuAuthor_Click() {
+    // Modal without an owner: this window takes no input until the dialog has closed.
+    FrmAuthTovrin dialog;
+    dialog.exec();
+}
 
 void FrmTovrin::showPicture(Cell c, Picture k) {
     ImgGrid[c]->setPicture(ImgSrc[k]);

@@ -1,0 +1,214 @@
+// The author dialog, opened as a player opens it: through "Author" in the puzzle window.
+#include "frmauthtovrin.h"
+#include "frmtovrin.h"
+#include "pictures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using namespace tovrin;
+
+namespace {
+
+// What a test saw while the dialog was open; checked once the modal display has ended.
+struct Seen {
+    bool opened = false;
+    bool modal = false;
+    bool titleBar = true;
+    QPoint pos;
+    QSize size;
+    QRect screen;
+    QColor face;
+    QString label1, label4, ok, okTip, label1Tip, label4Tip;
+    bool okDefault = false;
+    bool labelsBold = false;
+    bool labelsFit = false;
+    Qt::CursorShape cursorShape = Qt::ArrowCursor;
+    QPoint hotSpot;
+    QImage cursor;
+    bool okPressed = false;
+};
+
+enum class Closer { ClickOK, Enter, Esc };
+
+// Opens the dialog through the menu command, runs `whileOpen`, then closes it with `closer`.
+// Returns once the menu command's handler has returned.
+Seen openAuthor(FrmTovrin& window, Closer closer,
+                const std::function<void(FrmAuthTovrin&)>& whileOpen = {}) {
+    Seen seen;
+    QTimer::singleShot(0, &window, [&] {
+        auto* dialog = qobject_cast<FrmAuthTovrin*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            return;
+        }
+        seen.opened = QTest::qWaitForWindowActive(dialog);
+        seen.modal = dialog->isModal();
+        seen.titleBar = dialog->windowFlags() & Qt::WindowTitleHint;
+        seen.pos = dialog->pos();
+        seen.size = dialog->size();
+        seen.screen = dialog->screen()->geometry();
+        seen.face = dialog->palette().color(QPalette::Window);
+        auto* ok = dialog->findChild<QPushButton*>("CmdOK");
+        auto* label1 = dialog->findChild<QLabel*>("Label1");
+        auto* label4 = dialog->findChild<QLabel*>("Label4");
+        seen.ok = ok->text();
+        seen.okTip = ok->toolTip();
+        seen.okDefault = ok->isDefault();
+        seen.label1 = label1->text();
+        seen.label4 = label4->text();
+        seen.label1Tip = label1->toolTip();
+        seen.label4Tip = label4->toolTip();
+        seen.labelsBold = QFontInfo(label1->font()).bold() && QFontInfo(label4->font()).bold();
+        seen.labelsFit = label1->width() >= label1->sizeHint().width() &&
+                         label4->width() >= label4->sizeHint().width() &&
+                         label1->geometry().right() < label4->x() &&
+                         label4->geometry().right() < dialog->width();
+        seen.cursorShape = dialog->cursor().shape();
+        seen.hotSpot = dialog->cursor().hotSpot();
+        seen.cursor = dialog->cursor().pixmap().toImage();
+        QObject::connect(ok, &QPushButton::clicked, [&seen] { seen.okPressed = true; });
+        if (whileOpen) {
+            whileOpen(*dialog);
+        }
+        switch (closer) {
+        case Closer::ClickOK:
+            QTest::mouseClick(ok, Qt::LeftButton);
+            break;
+        case Closer::Enter:
+            QTest::keyClick(dialog, Qt::Key_Return);
+            break;
+        case Closer::Esc:
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            break;
+        }
+    });
+    window.findChild<QAction*>("MnuAuthor")->trigger();
+    return seen;
+}
+
+int authorDialogs() {
+    int count = 0;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        count += qobject_cast<FrmAuthTovrin*>(widget) != nullptr;
+    }
+    return count;
+}
+
+} // namespace
+
+class FrmAuthTovrinTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensModalCentredAndAsDesigned();
+    void closesOnOkEnterAndEsc_data();
+    void closesOnOkEnterAndEsc();
+    void blocksThePuzzleWindowAndLeavesTheBoardAlone();
+    void isCentredEveryTime();
+    void manyOpeningsLeaveNothingBehind();
+};
+
+void FrmAuthTovrinTest::opensModalCentredAndAsDesigned() {
+    FrmTovrin window;
+    window.show();
+    const Seen seen = openAuthor(window, Closer::ClickOK);
+
+    QVERIFY(seen.opened);
+    QVERIFY(seen.modal);
+    QVERIFY(!seen.titleBar);
+    QCOMPARE(seen.size, QSize(241, 95));
+    QCOMPARE(seen.pos, QPoint((seen.screen.width() - seen.size.width()) / 2,
+                              (seen.screen.height() - seen.size.height()) / 2));
+    QCOMPARE(seen.face, QColor(0, 192, 192));
+    QCOMPARE(seen.ok, QStringLiteral("OK"));
+    QCOMPARE(seen.okTip, QStringLiteral("Click Me ! Click Me !"));
+    QVERIFY(seen.okDefault);
+    QCOMPARE(seen.label1, QStringLiteral("Written by : "));
+    QCOMPARE(seen.label4, QStringLiteral("Ostrevan"));
+    QVERIFY(!seen.label1Tip.isEmpty());
+    QVERIFY(seen.label4Tip.endsWith(QStringLiteral("@example.org")));
+    QVERIFY(seen.labelsBold);
+    QVERIFY(seen.labelsFit);
+    QCOMPARE(seen.cursorShape, Qt::BitmapCursor);
+    QCOMPARE(seen.hotSpot, QPoint(2, 0));
+    QCOMPARE(seen.cursor.convertToFormat(QImage::Format_ARGB32),
+             authorCursorImage().convertToFormat(QImage::Format_ARGB32));
+}
+
+void FrmAuthTovrinTest::closesOnOkEnterAndEsc_data() {
+    QTest::addColumn<Closer>("closer");
+    QTest::newRow("click on OK") << Closer::ClickOK;
+    QTest::newRow("Enter") << Closer::Enter;
+    QTest::newRow("Esc") << Closer::Esc;
+}
+
+void FrmAuthTovrinTest::closesOnOkEnterAndEsc() {
+    QFETCH(Closer, closer);
+    FrmTovrin window;
+    window.show();
+    const Seen seen = openAuthor(window, closer);
+    QVERIFY(seen.opened);
+    QVERIFY(seen.okPressed);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(window.isVisible());
+}
+
+void FrmAuthTovrinTest::blocksThePuzzleWindowAndLeavesTheBoardAlone() {
+    FrmTovrin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const std::string before = window.board().layout();
+    int clicksWhileOpen = 0;
+
+    // Cell 12 moves a tile on a freshly mixed board, unless the dialog blocks the click.
+    // Sent as the window system sends them, so that modality applies.
+    const QPoint cell12 = window.imgGrid(12)->mapTo(&window, window.imgGrid(12)->rect().center());
+    const Seen seen = openAuthor(window, Closer::Esc, [&](FrmAuthTovrin&) {
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, cell12);
+        QTest::keyClick(window.windowHandle(), Qt::Key_M, Qt::AltModifier);
+        QTest::qWait(200); // an access key presses its button after a short delay
+        ++clicksWhileOpen;
+    });
+
+    QVERIFY(seen.opened);
+    QCOMPARE(clicksWhileOpen, 1);
+    QCOMPARE(window.board().layout(), before);
+
+    // The same click with the dialog closed moves the tile.
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, cell12);
+    QCOMPARE(window.board().TilePos(kBlank), Cell(12));
+}
+
+void FrmAuthTovrinTest::isCentredEveryTime() {
+    FrmTovrin window;
+    window.show();
+    for (int time = 0; time < 2; ++time) {
+        const Seen seen = openAuthor(window, Closer::Enter, [](FrmAuthTovrin& dialog) {
+            dialog.move(0, 0); // dragged away; the next opening must centre again
+        });
+        QVERIFY(seen.opened);
+        QCOMPARE(seen.pos, QPoint((seen.screen.width() - seen.size.width()) / 2,
+                                  (seen.screen.height() - seen.size.height()) / 2));
+    }
+}
+
+void FrmAuthTovrinTest::manyOpeningsLeaveNothingBehind() {
+    FrmTovrin window;
+    window.show();
+    const int widgets = QApplication::allWidgets().size();
+    for (int time = 0; time < 200; ++time) {
+        QVERIFY(openAuthor(window, Closer::Esc).opened);
+        QCOMPARE(authorDialogs(), 0);
+    }
+    QCOMPARE(QApplication::allWidgets().size(), widgets);
+}
+
+QTEST_MAIN(FrmAuthTovrinTest)
+#include "frmauthtovrin_test.moc"

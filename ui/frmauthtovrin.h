@@ -1,0 +1,28 @@
+// The credits dialog that the "Author" command shows.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace tovrin {
+
+// Holds no state: the "Author" command makes a fresh one each time and OK, Enter or Esc
+// closes it.
+class FrmAuthTovrin : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit FrmAuthTovrin(QWidget* parent = nullptr);
+
+private:
+    void Form_Load();
+    void CmdOK_Click();
+
+    QPushButton* CmdOK = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label4 = nullptr;
+};
+
+} // namespace tovrin

@@ -3,8 +3,12 @@
 set -eu
 cd "$(dirname "$0")/.."
 
+# Build tools and libraries; a virtual display and X tools for the real-window tests; the
+# validators, packaging tools and MinGW resource compiler for the install and package tests.
 sh scripts/deps.sh ca-certificates g++ cmake ninja-build pkg-config libgtest-dev \
-    qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation2 xvfb xauth xdotool x11-utils
+    qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation2 \
+    xvfb xauth xdotool x11-utils \
+    desktop-file-utils appstream dpkg-dev file binutils binutils-mingw-w64-x86-64
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build

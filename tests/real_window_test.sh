@@ -7,6 +7,8 @@ if [ "${1:-}" != "--inside" ]; then
     exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" --inside "$@"
 fi
 game=$2
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
 
 "$game" &
 pid=$!

@@ -3,6 +3,7 @@
 #include "frmtovrin.h"
 #include "pictures.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
@@ -34,6 +35,7 @@ struct Seen {
     QPoint hotSpot;
     QImage cursor;
     bool okPressed = false;
+    QString spokenOK, spokenLabel1, spokenLabel4;
 };
 
 enum class Closer { ClickOK, Enter, Esc };
@@ -70,6 +72,9 @@ Seen openAuthor(FrmTovrin& window, Closer closer,
                          label4->width() >= label4->sizeHint().width() &&
                          label1->geometry().right() < label4->x() &&
                          label4->geometry().right() < dialog->width();
+        seen.spokenOK = QAccessible::queryAccessibleInterface(ok)->text(QAccessible::Name);
+        seen.spokenLabel1 = QAccessible::queryAccessibleInterface(label1)->text(QAccessible::Name);
+        seen.spokenLabel4 = QAccessible::queryAccessibleInterface(label4)->text(QAccessible::Name);
         seen.cursorShape = dialog->cursor().shape();
         seen.hotSpot = dialog->cursor().hotSpot();
         seen.cursor = dialog->cursor().pixmap().toImage();
@@ -136,6 +141,9 @@ void FrmAuthTovrinTest::opensModalCentredAndAsDesigned() {
     QVERIFY(seen.label4Tip.endsWith(QStringLiteral("@example.org")));
     QVERIFY(seen.labelsBold);
     QVERIFY(seen.labelsFit);
+    QCOMPARE(seen.spokenOK, QStringLiteral("OK"));
+    QCOMPARE(seen.spokenLabel1.trimmed(), QStringLiteral("Written by :"));
+    QCOMPARE(seen.spokenLabel4, QStringLiteral("Ostrevan"));
     QCOMPARE(seen.cursorShape, Qt::BitmapCursor);
     QCOMPARE(seen.hotSpot, QPoint(2, 0));
     QCOMPARE(seen.cursor.convertToFormat(QImage::Format_ARGB32),

@@ -1,6 +1,8 @@
 // The puzzle window driven as a player drives it: controls, clicks on the board, and keys.
 #include "frmtovrin.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QMenuBar>
 #include <QPushButton>
@@ -28,6 +30,21 @@ void click(FrmTovrin& window, Cell c) {
     QTest::mouseClick(window.imgGrid(c), Qt::LeftButton);
 }
 
+QString accessibleText(QObject* object, QAccessible::Text text = QAccessible::Name) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(text) : QString();
+}
+
+QString spoken(const Board& board, Cell c) {
+    const Tile t = board.CellTile(c);
+    if (t == kBlank) {
+        return board.IsSolved() ? "Empty cell, puzzle solved" : "Empty cell";
+    }
+    return QStringLiteral("Tile %1, slides %2")
+        .arg(t)
+        .arg(board.TileAxis(t) == kHorizontal ? "left and right" : "up and down");
+}
+
 bool topRowsEnabled(FrmTovrin& window, bool enabled) {
     for (Cell c : kTopRows) {
         if (window.imgGrid(c)->isEnabled() != enabled) {
@@ -50,6 +67,8 @@ private slots:
     void onlyCellTwelveMovesRightAfterStart_data();
     void onlyCellTwelveMovesRightAfterStart();
     void completingMoveClosesTheBoardUntilMix();
+    void cellsTellScreenReadersWhatTheyHold();
+    void screenReadersPlayAndHearTheSolvedBoard();
     void enterAtStartDoesNothing();
     void altMMixes();
     // Exit leaves the event loop for good, so these come last.
@@ -177,6 +196,48 @@ void FrmTovrinTest::completingMoveClosesTheBoardUntilMix() {
     QVERIFY(!window->board().IsSolved());
     QVERIFY(topRowsEnabled(*window, true));
     QCOMPARE(window->imgGrid(17)->picture(), window->imgSrc(kBlankPicture));
+}
+
+void FrmTovrinTest::cellsTellScreenReadersWhatTheyHold() {
+    FrmTovrin window;
+    window.show();
+    for (Cell c : kCells) {
+        QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(window.imgGrid(c));
+        QVERIFY(cell);
+        QCOMPARE(cell->role(), QAccessible::Button);
+        QCOMPARE(cell->text(QAccessible::Name), spoken(window.board(), c));
+    }
+    QCOMPARE(accessibleText(window.imgGrid(5), QAccessible::Description), "Row 1, column 1");
+    QCOMPARE(accessibleText(window.imgGrid(12), QAccessible::Description), "Row 2, column 3");
+    QCOMPARE(accessibleText(window.imgGrid(16), QAccessible::Description), "Row 3, column 2");
+    QCOMPARE(accessibleText(button(window, "CmdMix")), "Mix");
+    QCOMPARE(accessibleText(button(window, "CmdExit")), "Exit");
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(window.menuBar());
+    QCOMPARE(menu->childCount(), 1);
+    QCOMPARE(menu->child(0)->text(QAccessible::Name), "Author");
+}
+
+void FrmTovrinTest::screenReadersPlayAndHearTheSolvedBoard() {
+    auto window = nearlySolvedWindow();
+    window->show();
+    const auto press = [&](Cell c) {
+        QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(window->imgGrid(c));
+        cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+
+    press(17); // slides tile 8 left and completes the board
+    QCOMPARE(accessibleText(window->imgGrid(16)), "Tile 8, slides up and down");
+    QCOMPARE(accessibleText(window->imgGrid(17)), "Empty cell, puzzle solved");
+    QAccessibleInterface* topLeft = QAccessible::queryAccessibleInterface(window->imgGrid(5));
+    QVERIFY(topLeft->state().disabled);
+
+    press(5); // a closed cell takes no press
+    QVERIFY(window->board().IsSolved());
+
+    QTest::mouseClick(button(*window, "CmdMix"), Qt::LeftButton);
+    for (Cell c : kCells) {
+        QCOMPARE(accessibleText(window->imgGrid(c)), spoken(window->board(), c));
+    }
 }
 
 void FrmTovrinTest::enterAtStartDoesNothing() {

@@ -2,6 +2,7 @@
 // scale factors, would blur the pixel art.
 #include "cellimage.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -12,8 +13,36 @@ namespace tovrin {
 // Rounding noise in the device transform, far below a pixel.
 constexpr qreal kSlack = 1e-6;
 
+namespace {
+
+// Presents a cell to assistive technology as a button that can be pressed without the
+// keyboard focus, so the cells keep out of the tab order.
+class CellAccessible : public QAccessibleWidget {
+public:
+    explicit CellAccessible(CellImage* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && widget()->isEnabled()) {
+            emit static_cast<CellImage*>(widget())->clicked();
+        }
+    }
+};
+
+QAccessibleInterface* cellAccessible(const QString&, QObject* object) {
+    auto* cell = qobject_cast<CellImage*>(object);
+    return cell ? new CellAccessible(cell) : nullptr;
+}
+
+} // namespace
+
 CellImage::CellImage(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
+    static const bool installed = [] {
+        QAccessible::installFactory(cellAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 void CellImage::setPicture(const QImage& picture) {

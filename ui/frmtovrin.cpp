@@ -53,6 +53,8 @@ FrmTovrin::FrmTovrin(QWidget* parent)
         auto* cell = new CellImage(client);
         cell->setObjectName(QStringLiteral("ImgGrid(%1)").arg(c));
         cell->setGeometry(twipsRect(1005 + 960 * columnOf(c), 240 + 960 * rowOf(c), 960, 960));
+        cell->setAccessibleDescription(
+            tr("Row %1, column %2").arg(rowOf(c) + 1).arg(columnOf(c) + 1));
         connect(cell, &CellImage::clicked, this, [this, c] { ImgGrid_Click(c); });
         ImgGrid[c] = cell;
     }
@@ -111,6 +113,18 @@ void FrmTovrin::MnuAuthor_Click() {
 
 void FrmTovrin::showPicture(Cell c, Picture k) {
     ImgGrid[c]->setPicture(ImgSrc[k]);
+    // What a screen reader says of the cell, from the same picture the player sees.
+    QString name;
+    if (k == kBlankPicture) {
+        name = tr("Empty cell");
+    } else if (k == kCompletionMark) {
+        name = tr("Empty cell, puzzle solved");
+    } else if (k % 2 == 1) {
+        name = tr("Tile %1, slides left and right").arg((k + 1) / 2);
+    } else {
+        name = tr("Tile %1, slides up and down").arg(k / 2);
+    }
+    ImgGrid[c]->setAccessibleName(name);
 }
 
 void FrmTovrin::setCellEnabled(Cell c, bool enabled) {

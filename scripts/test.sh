@@ -12,5 +12,13 @@ sh scripts/deps.sh ca-certificates g++ cmake ninja-build pkg-config libgtest-dev
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build
-cd build
-ctest --output-on-failure
+(cd build && ctest --output-on-failure)
+
+# The same suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DTOVRIN_SANITIZE=ON
+cmake --build build-sanitize
+cd build-sanitize
+LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    ctest --output-on-failure

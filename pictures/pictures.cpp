@@ -8,6 +8,11 @@
 namespace tovrin {
 namespace {
 
+// Rendered from packaging/icons/org.example.Tovrin.svg by scripts/make-icons.sh. XPM is read
+// without Qt's image plugins, which a start-up need not load.
+#include "icons/tovrin_icon_128.xpm"
+#include "icons/tovrin_icon_48.xpm"
+
 enum Ink : uchar { White, Black, Red, BlueViolet, LightBlue };
 
 // Numerals 1..8, 10 x 16 pixels each, drawn by hand in a serif style.
@@ -156,6 +161,17 @@ QImage authorCursorImage() {
         }
     }
     return image;
+}
+
+QImage tovrinIconImage(int size) {
+    switch (size) {
+    case 48:
+        return QImage(tovrin_icon_48);
+    case 128:
+        return QImage(tovrin_icon_128);
+    default:
+        return {};
+    }
 }
 
 } // namespace tovrin

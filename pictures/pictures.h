@@ -18,4 +18,8 @@ QImage boardPicture(int k);
 QImage authorCursorImage();
 inline constexpr QPoint kAuthorCursorHotSpot{2, 0};
 
+// The program's icon at `size` 48 or 128 pixels, with transparency; any other size gives a
+// null image.
+QImage tovrinIconImage(int size);
+
 } // namespace tovrin

@@ -191,5 +191,15 @@ TEST(AuthorCursor, IsAnArrowOverYellowLettersWithItsTipAsHotSpot) {
     EXPECT_EQ(letters, QRect(QPoint(0, 7), QPoint(31, 31)));
 }
 
+TEST(Icon, ComesInTwoSizesWithATransparentCorner) {
+    for (int size : {48, 128}) {
+        const QImage icon = tovrinIconImage(size);
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << size;
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255) << size;
+    }
+    EXPECT_TRUE(tovrinIconImage(64).isNull());
+}
+
 } // namespace
 } // namespace tovrin

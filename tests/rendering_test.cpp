@@ -1,7 +1,10 @@
-// The board as the window paints it: every picture pixel a block of equal device pixels,
-// whatever the screen's scale factor (set through QT_SCREEN_SCALE_FACTORS by CTest).
+// The windows at every scale factor (set through QT_SCREEN_SCALE_FACTORS by CTest): each
+// picture pixel a block of equal device pixels, and the dialog's texts unclipped.
+#include "frmauthtovrin.h"
 #include "frmtovrin.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <cmath>
 
@@ -12,6 +15,7 @@ class RenderingTest : public QObject {
 
 private slots:
     void everyPicturePixelIsOneSharpBlock();
+    void authorTextsFitTheirControls();
 };
 
 void RenderingTest::everyPicturePixelIsOneSharpBlock() {
@@ -60,6 +64,27 @@ void RenderingTest::everyPicturePixelIsOneSharpBlock() {
             }
         }
     }
+}
+
+void RenderingTest::authorTextsFitTheirControls() {
+    FrmAuthTovrin dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect inside = dialog.rect();
+    int right = -1;
+    for (const char* name : {"Label1", "Label4"}) {
+        auto* label = dialog.findChild<QLabel*>(name);
+        const QSize needed = label->fontMetrics().size(0, label->text());
+        QVERIFY2(label->width() >= needed.width() && label->height() >= needed.height(), name);
+        QVERIFY2(inside.contains(label->geometry()), name);
+        QVERIFY2(label->x() > right, name); // no overlap with the label before
+        right = label->geometry().right();
+    }
+    auto* ok = dialog.findChild<QPushButton*>("CmdOK");
+    const QSize needed = ok->fontMetrics().size(Qt::TextShowMnemonic, ok->text());
+    QVERIFY(ok->width() > needed.width() + 8);
+    QVERIFY(ok->height() > needed.height());
+    QVERIFY(inside.contains(ok->geometry()));
 }
 
 QTEST_MAIN(RenderingTest)

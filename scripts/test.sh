@@ -10,12 +10,13 @@ sh scripts/deps.sh ca-certificates g++ cmake ninja-build pkg-config libgtest-dev
     xvfb xauth xdotool x11-utils \
     desktop-file-utils appstream dpkg-dev file binutils binutils-mingw-w64-x86-64
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build
 (cd build && ctest --output-on-failure)
 
 # The same suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DTOVRIN_SANITIZE=ON
 cmake --build build-sanitize
 cd build-sanitize

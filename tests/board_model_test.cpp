@@ -54,11 +54,8 @@ TEST(BoardModel, SearchFromTheSolvedBoardReachesExactlyHalfOfAllLayouts) {
 void expectShownAsHeld(const Board& board, const RecordingView& view) {
     const bool solved = board.IsSolved();
     for (Cell c : kCells) {
-        const Tile t = board.CellTile(c);
-        const int expected = t != kBlank ? picture(t, board.TileAxis(t))
-                             : solved    ? kCompletionMark
-                                         : kBlankPicture;
-        ASSERT_EQ(view.pictures[c], expected) << board.layout() << ", cell " << c;
+        ASSERT_EQ(view.pictures[c], testing::expectedPicture(board, c))
+            << board.layout() << ", cell " << c;
     }
     for (Cell c : kTopRows) {
         ASSERT_EQ(view.enabled[c], !solved) << board.layout() << ", cell " << c;

@@ -1,6 +1,7 @@
 // Drives the real puzzle window hard: random clicks, mixes and author dialogs, with the board's
 // invariants checked after every step and no objects left to pile up.
 #include "frmtovrin.h"
+#include "recording_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,10 +30,7 @@ QString wrongInWindow(FrmTovrin& window) {
     }
     const bool solved = board.IsSolved();
     for (Cell c : kCells) {
-        const Tile t = board.CellTile(c);
-        const Picture k = t != kBlank ? picture(t, board.TileAxis(t))
-                          : solved    ? kCompletionMark
-                                      : kBlankPicture;
+        const Picture k = testing::expectedPicture(board, c);
         if (window.imgGrid(c)->picture().cacheKey() != window.imgSrc(k).cacheKey()) {
             return QStringLiteral("cell %1 does not show picture %2").arg(c).arg(k);
         }

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 using namespace tovrin;
@@ -71,6 +72,7 @@ private slots:
     void screenReadersPlayAndHearTheSolvedBoard();
     void enterAtStartDoesNothing();
     void altMMixes();
+    void closeBoxEndsTheProgram();
     // Exit leaves the event loop for good, so these come last.
     void exitEndsTheProgram_data();
     void exitEndsTheProgram();
@@ -269,6 +271,18 @@ void FrmTovrinTest::altMMixes() {
     QTRY_VERIFY(topRowsEnabled(*window, true));
     QCOMPARE(window->imgGrid(17)->picture(), window->imgSrc(kBlankPicture));
     QVERIFY(!window->board().IsSolved());
+}
+
+void FrmTovrinTest::closeBoxEndsTheProgram() {
+    FrmTovrin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // What the close box asks for, inside the program's event loop; a loop that outlives the
+    // window ends with status 1.
+    QTimer::singleShot(0, &window, &QWidget::close);
+    QTimer::singleShot(5000, &window, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
 }
 
 void FrmTovrinTest::exitEndsTheProgram_data() {

@@ -2,6 +2,11 @@
 # Installs whichever of the named Debian or Ubuntu packages are missing.
 set -eu
 
+if ! command -v dpkg-query >/dev/null 2>&1; then
+    echo "Not a Debian or Ubuntu system: make sure the equivalents of these are installed: $*" >&2
+    exit 0
+fi
+
 missing=""
 for package in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
@@ -10,10 +15,6 @@ for package in "$@"; do
 done
 [ -z "$missing" ] && exit 0
 
-if ! command -v apt-get >/dev/null 2>&1; then
-    echo "Please install these packages:$missing" >&2
-    exit 1
-fi
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
     sudo="sudo"

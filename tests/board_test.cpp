@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -65,6 +66,10 @@ struct SolvedCase {
     const char* layout;
     bool solved;
 };
+
+void PrintTo(const SolvedCase& c, std::ostream* os) {
+    *os << '"' << c.layout << '"';
+}
 
 class IsSolvedTest : public ::testing::TestWithParam<SolvedCase> {};
 

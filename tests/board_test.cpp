@@ -178,6 +178,16 @@ TEST_F(BoardTest, MixOpensAClosedBoardAndClearsTheMark) {
     EXPECT_EQ(view.pictures[17], kBlankPicture);
 }
 
+TEST_F(BoardTest, MixStaysInsideTheTablesWhenASourceLeavesItsRange) {
+    board.InitBoard();
+    random.values = {1.0, -0.25}; // partners 8 and 1 after clamping
+
+    board.MixBoard();
+
+    EXPECT_TRUE(board.consistent()) << board.layout();
+    EXPECT_EQ(board.TilePos(kBlank), 17);
+}
+
 TEST(ClockRandom, ReseedsWithinOneTickGiveDifferentDrawsInRange) {
     ClockRandom random;
     std::set<std::vector<double>> sequences;

@@ -26,7 +26,7 @@ struct Sample {
     double firstPaintMs = 0;
     double peakMiB = 0;    // VmHWM
     double privateMiB = 0; // RssAnon
-    long idleTicks = 0;    // user + system over two idle seconds
+    double idleTicks = 0;  // user + system over two idle seconds
 };
 
 double statusMiB(pid_t pid, const std::string& field) {
@@ -116,7 +116,7 @@ bool measure(Display* display, const char* program, Sample& sample) {
         sample.privateMiB = statusMiB(pid, "RssAnon");
         const long before = cpuTicks(pid);
         std::this_thread::sleep_for(2s);
-        sample.idleTicks = cpuTicks(pid) - before;
+        sample.idleTicks = static_cast<double>(cpuTicks(pid) - before);
     } else {
         std::fprintf(stderr, "%s showed no painted window within 20 s\n", program);
     }
@@ -175,7 +175,8 @@ int main(int argc, char* argv[]) {
     };
     const Metric metrics[] = {{"first paint (ms)", &Sample::firstPaintMs},
                               {"peak memory VmHWM (MiB)", &Sample::peakMiB},
-                              {"private memory RssAnon (MiB)", &Sample::privateMiB}};
+                              {"private memory RssAnon (MiB)", &Sample::privateMiB},
+                              {"CPU ticks, 2 s idle", &Sample::idleTicks}};
     std::printf("%zu game runs, %zu floor runs\n", samples[0].size(), samples[1].size());
     std::printf("%-30s %26s %26s %8s\n", "", "game median [min, max]", "floor median [min, max]",
                 "ratio");
@@ -188,20 +189,13 @@ int main(int argc, char* argv[]) {
             }
             s[which] = spread(values);
         }
-        std::printf("%-30s %9.1f [%6.1f, %6.1f] %9.1f [%6.1f, %6.1f] %8.1f\n", metric.name,
-                    s[0].median, s[0].min, s[0].max, s[1].median, s[1].min, s[1].max,
-                    s[0].median / s[1].median);
-    }
-    Spread ticks[2];
-    for (int which = 0; which < 2; ++which) {
-        std::vector<double> values;
-        for (const Sample& sample : samples[which]) {
-            values.push_back(static_cast<double>(sample.idleTicks));
+        std::printf("%-30s %9.1f [%6.1f, %6.1f] %9.1f [%6.1f, %6.1f]", metric.name, s[0].median,
+                    s[0].min, s[0].max, s[1].median, s[1].min, s[1].max);
+        // An idle floor uses no CPU at all, and no ratio can be taken to nothing.
+        if (s[1].median > 0) {
+            std::printf(" %8.1f", s[0].median / s[1].median);
         }
-        ticks[which] = spread(values);
+        std::printf("\n");
     }
-    std::printf("%-30s %9.0f [%6.0f, %6.0f] %9.0f [%6.0f, %6.0f]\n", "CPU ticks, 2 s idle",
-                ticks[0].median, ticks[0].min, ticks[0].max, ticks[1].median, ticks[1].min,
-                ticks[1].max);
     return 0;
 }

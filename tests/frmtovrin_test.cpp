@@ -102,18 +102,17 @@ void FrmTovrinTest::controlsStandWhereTheTableSays() {
     QCOMPARE(control->geometry(), geometry);
     QVERIFY(control->autoDefault());
     QCOMPARE(control->isDefault(), name == "CmdNone");
-
-    // The cells touch and form a 192-pixel square.
-    for (Cell c : kCells) {
-        QCOMPARE(window.imgGrid(c)->geometry(),
-                 QRect(67 + 64 * columnOf(c), 16 + 64 * rowOf(c), 64, 64));
-    }
 }
 
 void FrmTovrinTest::windowIsFixedCentredAndTitled() {
     FrmTovrin window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Tovrin"));
     QCOMPARE(window.centralWidget()->size(), QSize(324, 278));
+    // The cells touch and form a 192-pixel square.
+    for (Cell c : kCells) {
+        QCOMPARE(window.imgGrid(c)->geometry(),
+                 QRect(67 + 64 * columnOf(c), 16 + 64 * rowOf(c), 64, 64));
+    }
     const QList<QAction*> menu = window.menuBar()->actions();
     QCOMPARE(menu.size(), 1);
     QCOMPARE(menu.first()->text(), QStringLiteral("Author"));

@@ -9,11 +9,10 @@
 #include <cmath>
 
 namespace tovrin {
+namespace {
 
 // Rounding noise in the device transform, far below a pixel.
 constexpr qreal kSlack = 1e-6;
-
-namespace {
 
 // Presents a cell to assistive technology as a button that can be pressed without the
 // keyboard focus, so the cells keep out of the tab order.

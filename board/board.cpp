@@ -99,6 +99,21 @@ void Board::ClickCell(Cell c) {
     closeIfSolved();
 }
 
+Cell Board::SlideCell(Slide way) const {
+    const Cell b = tilePos_[kBlank];
+    switch (way) {
+    case Slide::Left:
+        return static_cast<Cell>(b + 1);
+    case Slide::Right:
+        return static_cast<Cell>(b - 1);
+    case Slide::Up:
+        return static_cast<Cell>(b + 5);
+    case Slide::Down:
+        return static_cast<Cell>(b - 5);
+    }
+    return 0;
+}
+
 void Board::closeIfSolved() {
     if (!IsSolved()) {
         return;

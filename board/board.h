@@ -54,6 +54,9 @@ constexpr Picture picture(Tile t, Axis a) {
     return static_cast<Picture>(a == kHorizontal ? 2 * t - 1 : 2 * t);
 }
 
+// The arrow keys: each names the way a tile moves into the blank.
+enum class Slide { Left, Right, Up, Down };
+
 // What the board shows itself through; the window that owns the board implements it.
 class CellView {
 public:
@@ -92,6 +95,11 @@ public:
     // The player clicked cell c: slides the tile there into the blank if the tile is next
     // to the blank and its axis points that way, else beeps. Closes a solved board.
     void ClickCell(Cell c);
+
+    // The cell whose tile the arrow key `way` slides into the blank: the blank's neighbour on
+    // the side the tile comes from. It may be a number that is no cell (the blank is at the
+    // board's edge); a click there beeps like any other refused move.
+    Cell SlideCell(Slide way) const;
 
     Cell TilePos(Tile t) const { return tilePos_[t]; }   // 0 <= t <= 8
     Axis TileAxis(Tile t) const { return tileAxis_[t]; } // 1 <= t <= 8

@@ -277,6 +277,22 @@ TEST_F(BoardTest, BottomRowClicksOnAClosedBoardBeep) {
     }
 }
 
+TEST_F(BoardTest, AnArrowNamesTheTileOnTheFarSideOfTheBlank) {
+    struct Row {
+        Cell blank;
+        Cell left, right, up, down; // the cells whose tiles the arrows slide
+    };
+    for (const Row& row : {Row{5, 6, 4, 10, 0}, Row{11, 12, 10, 16, 6}, Row{17, 18, 16, 22, 12},
+                           Row{15, 16, 14, 20, 10}, Row{7, 8, 6, 12, 2}}) {
+        lay(reversedAround(row.blank).c_str());
+        SCOPED_TRACE("blank in " + std::to_string(row.blank));
+        EXPECT_EQ(board.SlideCell(Slide::Left), row.left);
+        EXPECT_EQ(board.SlideCell(Slide::Right), row.right);
+        EXPECT_EQ(board.SlideCell(Slide::Up), row.up);
+        EXPECT_EQ(board.SlideCell(Slide::Down), row.down);
+    }
+}
+
 TEST_F(BoardTest, ANumberBetweenRowsIsNoCellAndBeeps) {
     lay("1 2 . / 4 5 3 / 7 8 6");
     for (Cell c : {0, 8, 9, 13, 14, -1, 18, 1000}) {

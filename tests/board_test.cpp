@@ -85,13 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, IsSolvedTest,
     ::testing::Values(SolvedCase{"Solved", kSolved, true},
                       SolvedCase{"BlankTopLeft", ". 1 2 / 3 4 5 / 6 7 8", false},
+                      SolvedCase{"BlankTopLeftOneBottomRight", ". 2 3 / 4 5 6 / 7 8 1", false},
                       SolvedCase{"BlankInTheCentre", "1 2 3 / 4 . 5 / 6 7 8", false},
                       SolvedCase{"BlankAboveItsCell", "1 2 3 / 4 5 . / 7 8 6", false},
                       SolvedCase{"BlankLeftOfItsCell", "1 2 3 / 4 5 6 / 7 . 8", false},
                       SolvedCase{"OneAndTwoExchanged", "2 1 3 / 4 5 6 / 7 8 .", false},
                       SolvedCase{"FiveAndSixExchanged", "1 2 3 / 4 6 5 / 7 8 .", false},
                       SolvedCase{"SevenAndEightExchanged", "1 2 3 / 4 5 6 / 8 7 .", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(BoardLayout, RejectsTextThatIsNoLayout) {
     RecordingView view;
@@ -267,7 +268,7 @@ TEST_F(BoardTest, BottomRowClicksOnAClosedBoardBeep) {
     board.ClickCell(17);
     const Log close = {"disable 5",  "disable 6",  "disable 7", "disable 10",
                        "disable 11", "disable 12", "show 17 17"};
-    for (Cell c : {15, 16, 17}) {
+    for (Cell c : {Cell{15}, Cell{16}, Cell{17}}) {
         view.log.clear();
         board.ClickCell(c);
         Log expected = {"beep"};
@@ -295,7 +296,7 @@ TEST_F(BoardTest, AnArrowNamesTheTileOnTheFarSideOfTheBlank) {
 
 TEST_F(BoardTest, ANumberBetweenRowsIsNoCellAndBeeps) {
     lay("1 2 . / 4 5 3 / 7 8 6");
-    for (Cell c : {0, 8, 9, 13, 14, -1, 18, 1000}) {
+    for (Cell c : {Cell{0}, Cell{8}, Cell{9}, Cell{13}, Cell{14}, Cell{-1}, Cell{18}, Cell{1000}}) {
         view.log.clear();
         board.ClickCell(c);
         EXPECT_EQ(view.log, Log{"beep"}) << "cell " << c;

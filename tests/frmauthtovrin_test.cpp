@@ -98,12 +98,10 @@ Seen openAuthor(FrmTovrin& window, Closer closer,
     return seen;
 }
 
-int authorDialogs() {
-    int count = 0;
-    for (QWidget* widget : QApplication::allWidgets()) {
-        count += qobject_cast<FrmAuthTovrin*>(widget) != nullptr;
-    }
-    return count;
+// CTest runs the centring tests once more on a screen that does not start at (0, 0).
+QPoint centredOn(const QRect& screen, const QSize& size) {
+    return {screen.left() + (screen.width() - size.width()) / 2,
+            screen.top() + (screen.height() - size.height()) / 2};
 }
 
 } // namespace
@@ -117,7 +115,6 @@ private slots:
     void closesOnOkEnterAndEsc();
     void blocksThePuzzleWindowAndLeavesTheBoardAlone();
     void isCentredEveryTime();
-    void manyOpeningsLeaveNothingBehind();
 };
 
 void FrmAuthTovrinTest::opensModalCentredAndAsDesigned() {
@@ -129,8 +126,7 @@ void FrmAuthTovrinTest::opensModalCentredAndAsDesigned() {
     QVERIFY(seen.modal);
     QVERIFY(!seen.titleBar);
     QCOMPARE(seen.size, QSize(241, 95));
-    QCOMPARE(seen.pos, QPoint((seen.screen.width() - seen.size.width()) / 2,
-                              (seen.screen.height() - seen.size.height()) / 2));
+    QCOMPARE(seen.pos, centredOn(seen.screen, seen.size));
     QCOMPARE(seen.face, QColor(0, 192, 192));
     QCOMPARE(seen.ok, QStringLiteral("OK"));
     QCOMPARE(seen.okTip, QStringLiteral("Click Me ! Click Me !"));
@@ -202,20 +198,8 @@ void FrmAuthTovrinTest::isCentredEveryTime() {
             dialog.move(0, 0); // dragged away; the next opening must centre again
         });
         QVERIFY(seen.opened);
-        QCOMPARE(seen.pos, QPoint((seen.screen.width() - seen.size.width()) / 2,
-                                  (seen.screen.height() - seen.size.height()) / 2));
+        QCOMPARE(seen.pos, centredOn(seen.screen, seen.size));
     }
-}
-
-void FrmAuthTovrinTest::manyOpeningsLeaveNothingBehind() {
-    FrmTovrin window;
-    window.show();
-    const int widgets = QApplication::allWidgets().size();
-    for (int time = 0; time < 200; ++time) {
-        QVERIFY(openAuthor(window, Closer::Esc).opened);
-        QCOMPARE(authorDialogs(), 0);
-    }
-    QCOMPARE(QApplication::allWidgets().size(), widgets);
 }
 
 QTEST_MAIN(FrmAuthTovrinTest)

@@ -68,12 +68,15 @@ private slots:
     void onlyCellTwelveMovesRightAfterStart_data();
     void onlyCellTwelveMovesRightAfterStart();
     void completingMoveClosesTheBoardUntilMix();
+    void aClickIsAPressAndAReleaseInOneCell_data();
+    void aClickIsAPressAndAReleaseInOneCell();
     void cellsTellScreenReadersWhatTheyHold();
     void screenReadersPlayAndHearTheSolvedBoard();
     void enterAtStartDoesNothing();
     void altMMixes();
     void closeBoxEndsTheProgram();
     // Exit leaves the event loop for good, so these come last.
+    void tabGoesFromMixToExit();
     void exitEndsTheProgram_data();
     void exitEndsTheProgram();
 };
@@ -127,9 +130,10 @@ void FrmTovrinTest::windowIsFixedCentredAndTitled() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.minimumSize(), window.maximumSize());
+    // CTest runs this once more on a screen that does not start at (0, 0).
     const QRect screen = window.screen()->geometry();
-    QCOMPARE(window.pos(), QPoint((screen.width() - window.width()) / 2,
-                                  (screen.height() - window.height()) / 2));
+    QCOMPARE(window.pos(), QPoint(screen.left() + (screen.width() - window.width()) / 2,
+                                  screen.top() + (screen.height() - window.height()) / 2));
 }
 
 void FrmTovrinTest::freshWindowShowsAMixedBoard() {
@@ -199,6 +203,44 @@ void FrmTovrinTest::completingMoveClosesTheBoardUntilMix() {
     QCOMPARE(window->imgGrid(17)->picture(), window->imgSrc(kBlankPicture));
 }
 
+void FrmTovrinTest::aClickIsAPressAndAReleaseInOneCell_data() {
+    QTest::addColumn<int>("pressOn");
+    QTest::addColumn<int>("releaseOn"); // 0: outside every cell
+    QTest::addColumn<bool>("moves");
+    // Cell 12 is the one that moves right after start.
+    QTest::newRow("press and release in the cell") << 12 << 12 << true;
+    QTest::newRow("dragged off the board") << 12 << 0 << false;
+    QTest::newRow("dragged onto the blank") << 12 << 17 << false;
+    QTest::newRow("dragged in from the blank") << 17 << 12 << false;
+    QTest::newRow("dragged in from off the board") << 0 << 12 << false;
+}
+
+void FrmTovrinTest::aClickIsAPressAndAReleaseInOneCell() {
+    QFETCH(int, pressOn);
+    QFETCH(int, releaseOn);
+    QFETCH(bool, moves);
+    FrmTovrin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto at = [&](int c) {
+        return c == 0 ? QPoint(8, window.height() - 8)
+                      : window.imgGrid(Cell(c))->mapTo(&window,
+                                                       window.imgGrid(Cell(c))->rect().center());
+    };
+    const std::string before = window.board().layout();
+    QSignalSpy beeps(&window, &FrmTovrin::beeped);
+
+    // Through the window system, which sends the release to the widget that took the press.
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at(pressOn));
+    QCOMPARE(window.board().layout(), before); // nothing happens on the press alone
+    QCOMPARE(beeps.count(), 0);
+    QTest::mouseMove(window.windowHandle(), at(releaseOn));
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at(releaseOn));
+
+    QCOMPARE(window.board().TilePos(kBlank) == 12, moves);
+    QCOMPARE(beeps.count(), 0);
+}
+
 void FrmTovrinTest::cellsTellScreenReadersWhatTheyHold() {
     FrmTovrin window;
     window.show();
@@ -232,8 +274,10 @@ void FrmTovrinTest::screenReadersPlayAndHearTheSolvedBoard() {
     QAccessibleInterface* topLeft = QAccessible::queryAccessibleInterface(window->imgGrid(5));
     QVERIFY(topLeft->state().disabled);
 
-    press(5); // a closed cell takes no press
-    QVERIFY(window->board().IsSolved());
+    // Tile 6 above the blank would slide down, but its cell is closed.
+    QVERIFY(!window->imgGrid(12)->isEnabled());
+    press(12);
+    QCOMPARE(window->board().layout(), std::string("1 2 3 / 4 5 6 / 7 8 ."));
 
     QTest::mouseClick(button(*window, "CmdMix"), Qt::LeftButton);
     for (Cell c : kCells) {
@@ -254,6 +298,24 @@ void FrmTovrinTest::enterAtStartDoesNothing() {
     QCOMPARE(window->board().layout(), std::string("1 2 3 / 4 5 6 / 7 . 8"));
     QVERIFY(window->isVisible());
     QCOMPARE(beeps.count(), 0);
+}
+
+void FrmTovrinTest::tabGoesFromMixToExit() {
+    auto window = nearlySolvedWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), button(*window, "CmdMix"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->board().TilePos(kBlank), Cell(16)); // mixed, and still playing
+    QVERIFY(window->board().layout() != "1 2 3 / 4 5 6 / 7 . 8");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), button(*window, "CmdExit"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!window->isVisible());
 }
 
 void FrmTovrinTest::altMMixes() {

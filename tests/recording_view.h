@@ -74,14 +74,4 @@ private:
     RecordingView& view_;
 };
 
-// The picture cell c must show once the board has been mixed or played: a solved board has then
-// been closed, with the completion mark where the blank is.
-inline Picture expectedPicture(const Board& board, Cell c) {
-    const Tile t = board.CellTile(c);
-    if (t != kBlank) {
-        return picture(t, board.TileAxis(t));
-    }
-    return board.IsSolved() ? kCompletionMark : kBlankPicture;
-}
-
 } // namespace tovrin::testing

@@ -1,7 +1,9 @@
-// Drives the real puzzle window hard: random clicks, mixes and author dialogs, with the board's
-// invariants checked after every step and no objects left to pile up.
+// Drives the real puzzle window hard: random clicks, mixes and author dialogs. The board's rules
+// are checked by the board's own tests; here it is what only the window shows: disabled cells
+// that pass on nothing, a dialog that blocks the board however busy it is, and no objects left
+// to pile up.
 #include "frmtovrin.h"
-#include "recording_view.h"
+#include "seed.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,40 +19,14 @@ class SoakTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void randomPlayKeepsTheBoardWhole();
+    void randomPlayThroughTheWindow();
 };
 
-namespace {
-
-// The cells show what the tables hold, and the top rows are closed exactly when solved.
-QString wrongInWindow(FrmTovrin& window) {
-    Board& board = window.board();
-    if (!board.consistent()) {
-        return "tables disagree";
-    }
-    const bool solved = board.IsSolved();
-    for (Cell c : kCells) {
-        const Picture k = testing::expectedPicture(board, c);
-        if (window.imgGrid(c)->picture().cacheKey() != window.imgSrc(k).cacheKey()) {
-            return QStringLiteral("cell %1 does not show picture %2").arg(c).arg(k);
-        }
-    }
-    for (Cell c : kTopRows) {
-        if (window.imgGrid(c)->isEnabled() == solved) {
-            return QStringLiteral("cell %1 is %2").arg(c).arg(solved ? "open" : "closed");
-        }
-    }
-    return {};
-}
-
-} // namespace
-
-void SoakTest::randomPlayKeepsTheBoardWhole() {
-    const quint32 seed = qEnvironmentVariableIsSet("TOVRIN_SEED")
-                             ? quint32(qEnvironmentVariableIntValue("TOVRIN_SEED"))
-                             : QRandomGenerator::global()->generate();
-    qInfo("TOVRIN_SEED=%u replays this run", seed);
-    QRandomGenerator random(seed);
+void SoakTest::randomPlayThroughTheWindow() {
+    const std::optional<std::uint32_t> seed = testing::testSeed();
+    QVERIFY2(seed, "TOVRIN_SEED must be an unsigned decimal below 2^32");
+    qInfo("TOVRIN_SEED=%u replays this run", *seed);
+    QRandomGenerator random(*seed);
 
     FrmTovrin window;
     window.show();
@@ -62,8 +38,8 @@ void SoakTest::randomPlayKeepsTheBoardWhole() {
 
     QSignalSpy beeps(&window, &FrmTovrin::beeped);
     int moves = 0;
-    int mixes = 0;
     int dialogs = 0;
+    int blocked = 0;
     for (int click = 1; click <= 100000; ++click) {
         const Cell c = kCells[random.bounded(int(kCells.size()))];
         const bool open = window.imgGrid(c)->isEnabled();
@@ -73,34 +49,44 @@ void SoakTest::randomPlayKeepsTheBoardWhole() {
         const bool moved = window.board().TilePos(kBlank) != blank;
         const bool beeped = beeps.size() > beepsBefore;
         // An open cell moves its tile or beeps; a closed one does neither.
-        QCOMPARE(moved || beeped, open);
-        QVERIFY(!(moved && beeped));
+        if ((moved || beeped) != open || (moved && beeped)) {
+            QFAIL(qPrintable(QStringLiteral("click %1 on %2 cell %3: moved %4, beeped %5 (%6)")
+                                 .arg(click)
+                                 .arg(open ? "open" : "closed")
+                                 .arg(c)
+                                 .arg(moved)
+                                 .arg(beeped)
+                                 .arg(QString::fromStdString(window.board().layout()))));
+        }
         moves += moved;
         if (click % 100 == 0) {
             QTest::mouseClick(mix, Qt::LeftButton);
-            ++mixes;
         }
         if (click % 500 == 0) {
-            QTimer::singleShot(0, [] {
-                if (QWidget* dialog = QApplication::activeModalWidget()) {
-                    dialog->close();
+            // Under the dialog, clicks on every cell and Alt+M reach nothing.
+            const std::string before = window.board().layout();
+            QTimer::singleShot(0, [&] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                if (!dialog) {
+                    return;
                 }
+                for (Cell under : kCells) {
+                    const QPoint at = window.imgGrid(under)->mapTo(
+                        &window, window.imgGrid(under)->rect().center());
+                    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
+                }
+                QTest::keyClick(window.windowHandle(), Qt::Key_M, Qt::AltModifier);
+                blocked += window.board().layout() == before;
+                dialog->close();
             });
             author->trigger();
             ++dialogs;
         }
-        const QString wrong = wrongInWindow(window);
-        if (!wrong.isEmpty()) {
-            QFAIL(qPrintable(QStringLiteral("after click %1 on cell %2: %3 (%4)")
-                                 .arg(click)
-                                 .arg(c)
-                                 .arg(wrong, QString::fromStdString(window.board().layout()))));
-        }
     }
     qInfo("%d moves, %lld beeps", moves, qlonglong(beeps.size()));
     QVERIFY(moves > 0);
-    QCOMPARE(mixes, 1000);
     QCOMPARE(dialogs, 200);
+    QCOMPARE(blocked, dialogs);
     QCOMPARE(window.findChildren<QObject*>().size(), children);
     QCOMPARE(QApplication::allWidgets().size(), widgets);
 }

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs whichever of the named Debian or Ubuntu packages are missing.
+# Installs whichever of the named Debian or Ubuntu packages are missing, saying in one line
+# what it installs; the package manager's own output goes to a log shown only on failure.
 set -eu
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
@@ -19,7 +20,14 @@ sudo=""
 if [ "$(id -u)" -ne 0 ]; then
     sudo="sudo"
 fi
-echo "Installing:$missing"
-$sudo apt-get update -qq
+log=$(mktemp "${TMPDIR:-/tmp}/tovrin-apt.XXXXXX")
+echo "Installing:$missing (apt log: $log)"
 # shellcheck disable=SC2086 # one word per package
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+if ! { $sudo apt-get -o DPkg::Lock::Timeout=600 update &&
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y \
+        --no-install-recommends $missing; } >"$log" 2>&1; then
+    tail -n 30 "$log" >&2
+    echo "Installing the packages above failed; the whole log is $log" >&2
+    exit 1
+fi
+rm -f "$log"

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds Tovrin with every test and runs them all; installs what is missing first.
+# Builds Tovrin with every test and runs them all; installs what is missing first. Ends with
+# one line that counts every test of every suite.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -10,16 +11,46 @@ sh scripts/deps.sh ca-certificates g++ cmake ninja-build pkg-config libgtest-dev
     xvfb xauth xdotool x11-utils \
     desktop-file-utils appstream dpkg-dev file binutils binutils-mingw-w64-x86-64
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-cmake --build build
-(cd build && ctest --output-on-failure)
+results=$(mktemp)
+trap 'rm -f "$results" "$results.log"' EXIT
+
+# suite NAME COMMAND...: runs a suite that builds and then runs CTest, shows its output as it
+# comes, and notes its counts from CTest's summary (a build that fails counts as one failure).
+suite() {
+    name=$1
+    shift
+    echo
+    echo "=== $name ==="
+    { "$@" 2>&1 || true; } | tee "$results.log"
+    summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$results.log" |
+        tail -n 1)
+    if [ -n "$summary" ]; then
+        failed=$(echo "$summary" | sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/')
+        total=$(echo "$summary" | sed -E 's/.* failed out of ([0-9]+).*/\1/')
+        echo "$name: $((total - failed)) passed, $failed failed" >>"$results"
+    else
+        echo "$name: did not get as far as its tests: 0 passed, 1 failed" >>"$results"
+    fi
+}
+
+# build_and_test DIR CMAKE-OPTION...
+build_and_test() {
+    dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null &&
+        cmake --build "$dir" &&
+        (cd "$dir" && ctest --output-on-failure)
+}
+
+suite "Normal build (build/)" build_and_test build
 
 # The same suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DTOVRIN_SANITIZE=ON
-cmake --build build-sanitize
-cd build-sanitize
-LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp:print_suppressions=0" \
-    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-    ctest --output-on-failure
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+suite "Under sanitizers (build-sanitize/)" build_and_test build-sanitize -DTOVRIN_SANITIZE=ON
+
+echo
+cat "$results"
+awk '{ passed += $(NF - 3); failed += $(NF - 1) }
+    END { printf "tests: %d passed, %d failed\n", passed, failed; exit (failed > 0) }' "$results"

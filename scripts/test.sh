@@ -8,7 +8,9 @@ cd "$(dirname "$0")/.."
 sh scripts/deps.sh ca-certificates g++ cmake ninja-build pkg-config libgtest-dev \
     qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation2 \
     xvfb xauth xdotool x11-utils \
-    desktop-file-utils appstream dpkg-dev file binutils binutils-mingw-w64-x86-64
+    desktop-file-utils appstream dpkg-dev file binutils binutils-mingw-w64-x86-64 \
+    g++-mingw-w64-x86-64-posix googletest wine wine64 libxcursor1 libxi6 libxrandr2 \
+    libxrender1 libxinerama1 libxcomposite1 libxfixes3 openbox imagemagick icoutils
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
@@ -23,3 +25,6 @@ cd build-sanitize
 LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     ctest --output-on-failure
+
+# The Windows program and its tests, cross-built and run under Wine.
+sh ../scripts/test-windows.sh

@@ -12,7 +12,7 @@ wrestool -l "$exe"
 first=$(wrestool -l --type=14 "$exe" | sed -n '1s/.*--name=\([^ ]*\).*/\1/p')
 [ -n "$first" ] || { echo "FAIL: no icon group in $exe" >&2; exit 1; }
 wrestool -x --type=14 --name="$first" "$exe" >"$work/first.ico"
-sizes() { icotool -l "$1" | sed 's/.*--width=\([0-9]*\) --height=\([0-9]*\).*/\1x\2/' | sort; }
+sizes() { icotool -l "$1" | sed 's/.*--width=\([0-9]*\) --height=\([0-9]*\).*/\1x\2/' | sort -n; }
 echo "first icon group $first: $(sizes "$work/first.ico" | tr '\n' ' ')"
 if [ "$(sizes "$work/first.ico")" != "$(sizes "$ico")" ]; then
     echo "FAIL: the first icon group's sizes are not those of $ico: $(sizes "$ico" | tr '\n' ' ')" >&2

@@ -10,7 +10,7 @@ trap 'rm -f "$res"' EXIT
 
 case $input in
 *.rc) x86_64-w64-mingw32-windres --preprocessor=cpp -J rc -O res -i "$input" -o "$res" ;;
-*) wrestool -x --type=16 "$input" >"$res" ;;
+*) wrestool -x --raw --type=16 "$input" >"$res" ;;
 esac
 [ -s "$res" ] || { echo "FAIL: no version resource in $input" >&2; exit 1; }
 strings=$(strings -el "$res")

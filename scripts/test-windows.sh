@@ -6,12 +6,12 @@ set -eu
 cd "$(dirname "$0")/.."
 
 # The cross compiler and GoogleTest's sources; Wine, with the X libraries its windows use; a
-# virtual display, a window manager and X tools for the real window; icoutils and MinGW's
-# binutils to read the program file back.
+# virtual display, a window manager, X tools and the host compiler with Xlib for the real
+# window's helper; icoutils and MinGW's binutils to read the program file back.
 sh scripts/deps.sh ca-certificates cmake ninja-build g++-mingw-w64-x86-64-posix \
     binutils-mingw-w64-x86-64 googletest wine wine64 libxcursor1 libxi6 libxrandr2 \
     libxrender1 libxinerama1 libxcomposite1 libxfixes3 fonts-dejavu-core fonts-liberation2 \
-    xvfb xauth openbox xdotool x11-utils imagemagick icoutils binutils
+    xvfb xauth openbox xdotool x11-utils g++ libx11-dev icoutils binutils
 
 cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON

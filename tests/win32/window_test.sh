@@ -67,10 +67,13 @@ bell_count() {
 # --- Reading the window -----------------------------------------------------------------
 
 # Sets bx, by (the board's top-left in the window) and layout, the pictures of cells
-# 5 6 7 10 11 12 15 16 17; returns 1 when no board is seen.
+# 5 6 7 10 11 12 15 16 17, with cells `pitch` pixels square showing each picture pixel as a
+# block x block square; returns 1 when no board is seen.
+block=2
+pitch=64
 read_board() {
     "$probe" shot "$window" "$work/shot.ppm" || return 1
-    found=$("$probe" board "$work/shot.ppm" 2 64) || return 1
+    found=$("$probe" board "$work/shot.ppm" "$block" "$pitch") || return 1
     bx=${found%% *}
     found=${found#* }
     by=${found%% *}
@@ -352,5 +355,32 @@ expect_end "Alt+X"
 start_game close
 "$probe" close "$window"
 expect_end "the close box"
+
+# --- Runs 6 to 8: other screen resolutions ----------------------------------------------
+
+# dpi, block, cell, client width and height, board left and top: the twip table at that dpi
+# (MulDiv rounds halves away from zero), and the largest whole blocks that fit a cell.
+for setting in "120 2 80 405 348 84 20" "144 3 96 486 417 101 24" "192 4 128 648 556 134 32"; do
+    set -- $setting
+    "$loader" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+        >"$work/reg-$1.log" 2>&1 </dev/null || fail "cannot set $1 dpi"
+    block=$2
+    pitch=$3
+    start_game "dpi-$1"
+    geometry "$window"
+    [ "$gw" -eq "$4" ] || fail "$1 dpi: client width $gw, not $4"
+    [ "$bx" -eq "$6" ] || fail "$1 dpi: board at x $bx, not $6"
+    [ $((gh - (by - $7))) -eq "$5" ] || fail "$1 dpi: client height $((gh - (by - $7))), not $5"
+    check_mixed "$1 dpi" 17
+    # Where whole blocks leave a margin in a cell, it is the picture's white.
+    for c in 5 6 7 10 11 12 15 16 17; do
+        corner=$("$probe" pixel "$work/shot.ppm" $((bx + (c % 5) * pitch)) \
+            $((by + (c / 5 - 1) * pitch)))
+        [ "$corner" = "255 255 255" ] || fail "$1 dpi: cell $c's corner is $corner, not white"
+    done
+    echo "ok: $1 dpi: client ${gw}x$5, cells of $pitch pixels in ${block}x$block blocks: $layout"
+    xdotool key Escape
+    expect_end "Esc at $1 dpi"
+done
 
 echo "PASS: Tovrin.exe under Wine ($(bell_count) bells in all)"

@@ -15,7 +15,6 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -130,8 +129,8 @@ bool readPpm(const char* file, Rgb& image) {
 
 // The picture whose pixels, each a block x block square, fill the image exactly at (x, y);
 // -1 if none does.
-int matchPicture(const Rgb& image, const std::array<tovrin::PixelImage, 18>& pictures, int x,
-                 int y, int block) {
+int matchPicture(const Rgb& image, const std::array<tovrin::PixelImage, 18>& pictures, int x, int y,
+                 int block) {
     const int size = tovrin::kPictureSize * block;
     if (x < 0 || y < 0 || x + size > image.width || y + size > image.height) {
         return -1;
@@ -140,9 +139,8 @@ int matchPicture(const Rgb& image, const std::array<tovrin::PixelImage, 18>& pic
         bool same = true;
         for (int py = 0; py < size && same; ++py) {
             for (int px = 0; px < size; ++px) {
-                const std::uint32_t want = pictures[static_cast<std::size_t>(k)].pixel(
-                                               px / block, py / block) &
-                                           0xFFFFFF;
+                const std::uint32_t want =
+                    pictures[static_cast<std::size_t>(k)].pixel(px / block, py / block) & 0xFFFFFF;
                 if (image.at(x + px, y + py) != want) {
                     same = false;
                     break;
@@ -172,9 +170,9 @@ int board(const char* file, int block, int pitch) {
             std::array<int, 9> found{};
             bool all = true;
             for (int i = 0; i < 9 && all; ++i) {
-                found[static_cast<std::size_t>(i)] = matchPicture(
-                    image, pictures, x + pitch * (i % 3) + margin, y + pitch * (i / 3) + margin,
-                    block);
+                found[static_cast<std::size_t>(i)] =
+                    matchPicture(image, pictures, x + pitch * (i % 3) + margin,
+                                 y + pitch * (i / 3) + margin, block);
                 all = found[static_cast<std::size_t>(i)] >= 0;
             }
             if (all) {
@@ -220,7 +218,8 @@ int main(int argc, char* argv[]) {
     if (command == "pixel" && argc == 5) {
         return pixel(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     }
-    std::cerr << "usage: winprobe bells | shot WINDOW FILE | close WINDOW | board FILE BLOCK PITCH | "
-                 "pixel FILE X Y\n";
+    std::cerr
+        << "usage: winprobe bells | shot WINDOW FILE | close WINDOW | board FILE BLOCK PITCH | "
+           "pixel FILE X Y\n";
     return 2;
 }

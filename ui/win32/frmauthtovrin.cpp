@@ -41,8 +41,8 @@ HCURSOR makeCursor(const PixelImage& image, int hotX, int hotY) {
             const bool transparent = (argb >> 24) == 0;
             pixels[y * image.width + x] = transparent ? 0 : argb;
             if (transparent) {
-                mask[static_cast<std::size_t>(y * maskStride + x / 8)] |=
-                    static_cast<BYTE>(0x80 >> (x % 8));
+                BYTE& bitsOf8 = mask[static_cast<std::size_t>(y * maskStride + x / 8)];
+                bitsOf8 = static_cast<BYTE>(bitsOf8 | (0x80 >> (x % 8)));
             }
         }
     }

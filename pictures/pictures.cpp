@@ -3,9 +3,7 @@
 #include "pictures.h"
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
+#include <charconv>
 #include <string_view>
 #include <vector>
 
@@ -125,9 +123,21 @@ constexpr std::array<const char*, 32> kAuthorCursor = {
 // line, the colour lines ("#RRGGBB", "None" or one of the few names ImageMagick uses), then
 // the pixel rows. Text it cannot read gives a null image, which the icon test catches.
 PixelImage fromXpm(const char* const* xpm) {
-    int width = 0, height = 0, colours = 0, chars = 0;
-    if (std::sscanf(xpm[0], "%d %d %d %d", &width, &height, &colours, &chars) != 4 || width <= 0 ||
-        height <= 0 || chars <= 0 || chars > 4) {
+    int values[4] = {};
+    const std::string_view header = xpm[0];
+    const char* next = header.data();
+    for (int& value : values) {
+        while (next < header.data() + header.size() && *next == ' ') {
+            ++next;
+        }
+        const auto [end, error] = std::from_chars(next, header.data() + header.size(), value);
+        if (error != std::errc{}) {
+            return {};
+        }
+        next = end;
+    }
+    const auto [width, height, colours, chars] = values;
+    if (width <= 0 || height <= 0 || chars <= 0 || chars > 4) {
         return {};
     }
     struct Entry {
@@ -147,8 +157,12 @@ PixelImage fromXpm(const char* const* xpm) {
         }
         std::uint32_t colour = 0;
         if (spec.size() == 7 && spec[0] == '#') {
-            colour = kOpaque |
-                     std::uint32_t(std::strtoul(std::string(spec.substr(1)).c_str(), nullptr, 16));
+            const auto [end, error] =
+                std::from_chars(spec.data() + 1, spec.data() + spec.size(), colour, 16);
+            if (error != std::errc{} || end != spec.data() + spec.size()) {
+                return {};
+            }
+            colour |= kOpaque;
         } else if (spec == "None") {
             colour = 0;
         } else if (spec == "black") {

@@ -289,6 +289,16 @@ read_board
 check_mixed "Alt+M" 15
 board=$layout
 echo "ok: Alt+M mixes: $board"
+# Alt+M also gave Mix the focus, so Enter now presses it.
+xdotool key Return
+for _ in $(seq 40); do
+    read_board && [ "$layout" != "$board" ] && break
+    sleep 0.1
+done
+[ "$layout" != "$board" ] || fail "Enter after Alt+M did not press Mix"
+check_mixed "Enter on Mix" 15
+board=$layout
+echo "ok: Alt+M gives Mix the focus; Enter presses it: $board"
 
 # Blank to cell 11, so that cell 6's movable tile stands above the dialog, not under it.
 xdotool key Down

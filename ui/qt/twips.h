@@ -11,8 +11,12 @@ constexpr int twips(int value) {
     return value / 15;
 }
 
+constexpr QRect twipsRect(int left, int top, int width, int height) {
+    return {twips(left), twips(top), twips(width), twips(height)};
+}
+
 constexpr QRect twipsRect(controls::Rect place) {
-    return {twips(place.left), twips(place.top), twips(place.width), twips(place.height)};
+    return twipsRect(place.left, place.top, place.width, place.height);
 }
 
 } // namespace tovrin

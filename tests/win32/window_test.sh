@@ -41,7 +41,7 @@ fail() {
 }
 
 "${HOST_CXX:-c++}" -std=c++20 -O1 -I"$source/pictures" "$source/tests/win32/winprobe.cpp" \
-    "$source/pictures/pictures.cpp" -lX11 -o "$probe" || fail "cannot build winprobe"
+    "$source/pictures/pictures.cpp" -lXfixes -lX11 -o "$probe" || fail "cannot build winprobe"
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm=$!
@@ -199,7 +199,14 @@ open_dialog() { # what
         [ "$("$probe" pixel "$work/dialog.ppm" $point)" = "0 192 192" ] ||
             fail "$1: dialog face at ($point) is not teal"
     done
-    echo "ok: $1 opens the author dialog: 241x95, centred, teal, no title bar"
+    # The hand-drawn cursor with its hot spot at the arrow's tip, over the face, a label and OK.
+    for point in "200 40" "20 20" "120 60"; do
+        xdotool mousemove --window "$dialog" $point
+        sleep 0.2
+        [ "$("$probe" cursor)" = "32 32 2 0 same" ] ||
+            fail "$1: cursor at ($point) is '$("$probe" cursor)', not the dialog's own"
+    done
+    echo "ok: $1 opens the author dialog: 241x95, centred, teal, no title bar, its own cursor"
 }
 
 expect_dialog_closed() { # what
@@ -332,6 +339,9 @@ expect "$board" "$(bell_count)" "the dialog leaves the board alone"
 click_cell 6
 board=$(slid "$board" 6 11)
 expect "$board" "$(bell_count)" "after the dialog cell 6 takes clicks again"
+case "$("$probe" cursor)" in
+*same) fail "the dialog's cursor outlives the dialog" ;;
+esac
 
 xdotool key Escape
 expect_end "Esc"

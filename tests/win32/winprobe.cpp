@@ -10,11 +10,14 @@
 //                                  each, its pixels BLOCK x BLOCK squares centred in the cell;
 //                                  exit status 1 if no board is found
 //   winprobe pixel FILE.ppm X Y    "r g b" of one pixel
+//   winprobe cursor                "W H HOTX HOTY same|differs": the pointer's cursor now, and
+//                                  whether its pixels are the author dialog's cursor
 #include "pictures.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -199,6 +202,28 @@ int pixel(const char* file, int x, int y) {
     return 0;
 }
 
+int cursor() {
+    Display* display = openDisplay();
+    XFixesCursorImage* shown = XFixesGetCursorImage(display);
+    if (shown == nullptr) {
+        return 2;
+    }
+    const tovrin::PixelImage want = tovrin::authorCursorImage();
+    bool same = shown->width == want.width && shown->height == want.height;
+    for (int y = 0; same && y < want.height; ++y) {
+        for (int x = 0; same && x < want.width; ++x) {
+            // Premultiplied ARGB; the cursor's pixels are wholly opaque or wholly transparent.
+            const auto got = static_cast<std::uint32_t>(shown->pixels[y * shown->width + x]);
+            const std::uint32_t expected = want.pixel(x, y);
+            same = (expected >> 24) == 0 ? (got >> 24) == 0 : got == expected;
+        }
+    }
+    std::printf("%d %d %d %d %s\n", shown->width, shown->height, shown->xhot, shown->yhot,
+                same ? "same" : "differs");
+    XFree(shown);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -218,8 +243,11 @@ int main(int argc, char* argv[]) {
     if (command == "pixel" && argc == 5) {
         return pixel(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     }
+    if (command == "cursor" && argc == 2) {
+        return cursor();
+    }
     std::cerr
         << "usage: winprobe bells | shot WINDOW FILE | close WINDOW | board FILE BLOCK PITCH | "
-           "pixel FILE X Y\n";
+           "pixel FILE X Y | cursor\n";
     return 2;
 }

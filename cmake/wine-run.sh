@@ -6,10 +6,10 @@
 # pipe open after the program ends, and the server is waited for before this script ends.
 set -u
 loader=$1
-export WINEPREFIX=$2
+export WINEPREFIX="$2"
 shift 2
 server=$(dirname "$loader")/wineserver
-export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko installers on the prefix's first start.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$(dirname "$WINEPREFIX")"
@@ -24,6 +24,8 @@ flock "$WINEPREFIX.lock" sh -c '
 out=$(mktemp)
 err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
+# Stopped from outside (a CTest timeout): end the program and its server with it.
+trap '"$server" -k 2>/dev/null; exit 1' INT TERM
 # A server that ends as soon as its last program has, so that waiting for it takes no time.
 "$server" -p0 >/dev/null 2>&1 </dev/null || true
 "$loader" "$@" >"$out" 2>"$err" </dev/null

@@ -24,12 +24,14 @@ flock "$WINEPREFIX.lock" sh -c '
 out=$(mktemp)
 err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
-# Stopped from outside (a CTest timeout): end the program and its server with it.
-trap '"$server" -k 2>/dev/null; exit 1' INT TERM
 # A server that ends as soon as its last program has, so that waiting for it takes no time.
 "$server" -p0 >/dev/null 2>&1 </dev/null || true
-"$loader" "$@" >"$out" 2>"$err" </dev/null
-status=$?
+# In the background, so that a stop from outside (a CTest timeout) ends it and its server.
+"$loader" "$@" >"$out" 2>"$err" </dev/null &
+program=$!
+trap 'kill "$program" 2>/dev/null; "$server" -k 2>/dev/null; exit 1' INT TERM
+status=0
+wait "$program" || status=$?
 "$server" -w
 cat "$out"
 cat "$err" >&2

@@ -92,14 +92,14 @@ slid() { # layout from to
         p = $f; $t = (p % 2 == 1) ? p + 1 : p - 1; $f = 0; print }'
 }
 
-# Waits until the board shows `want` and `count` bells have rung, then a little longer so that
-# a late extra bell is caught too.
+# Waits until the board shows `want` and `count` bells have rung, then half a second longer so
+# that a late extra bell, or a change that should not come, is caught too.
 expect() { # want count what
     for _ in $(seq 40); do
         read_board && [ "$layout" = "$1" ] && [ "$(bell_count)" -eq "$2" ] && break
         sleep 0.1
     done
-    sleep 0.3
+    sleep 0.5
     read_board || fail "$3: no board in the window"
     [ "$layout" = "$1" ] || fail "$3: board '$layout', expected '$1'"
     [ "$(bell_count)" -eq "$2" ] || fail "$3: $(bell_count) bells, expected $2"
@@ -146,12 +146,12 @@ start_game() { # run name
     game=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tovrin$' | head -n 1) ||
         fail "$1: no window titled Tovrin within 30 s"
-    for _ in $(seq 50); do
+    for _ in $(seq 100); do
         read_board && break
         sleep 0.1
     done
     read_board || fail "$1: no board in the window"
-    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
     sleep 0.2
 }
 

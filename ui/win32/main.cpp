@@ -1,8 +1,9 @@
 // Tovrin's entry on Windows: opens the puzzle window and runs the message loop.
 #include "frmtovrin.h"
 
-#include <commctrl.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     // Tooltips and the visual styles that the manifest asks for.

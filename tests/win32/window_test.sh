@@ -40,8 +40,9 @@ fail() {
     exit 1
 }
 
-"${HOST_CXX:-c++}" -std=c++20 -O1 -I"$source/pictures" "$source/tests/win32/winprobe.cpp" \
-    "$source/pictures/pictures.cpp" -lXfixes -lX11 -o "$probe" || fail "cannot build winprobe"
+"${HOST_CXX:-c++}" -std=c++20 -O1 -I"$source/pictures" -I"$source/board" \
+    "$source/tests/win32/winprobe.cpp" "$source/pictures/pictures.cpp" "$source/board/board.cpp" \
+    -lXfixes -lX11 -o "$probe" || fail "cannot build winprobe"
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm=$!
@@ -342,6 +343,49 @@ expect "$board" "$(bell_count)" "after the dialog cell 6 takes clicks again"
 case "$("$probe" cursor)" in
 *same) fail "the dialog's cursor outlives the dialog" ;;
 esac
+
+# A solved board closes its top two rows. Mix (Enter: Mix has the focus again) until the
+# layout can be solved at all, then play a shortest solution by clicks.
+solution=none
+for _ in $(seq 20); do
+    read_board
+    solution=$("$probe" solve $layout)
+    [ "$solution" != none ] && break
+    old=$layout
+    xdotool key Return
+    for _ in $(seq 40); do
+        read_board && [ "$layout" != "$old" ] && break
+        sleep 0.1
+    done
+done
+[ "$solution" != none ] || fail "no solvable layout in 20 mixes"
+bells_now=$(bell_count)
+clicks=
+for c in $solution; do
+    clicks="$clicks mousemove --window $window $((bx + (c % 5) * 64 + 32))"
+    clicks="$clicks $((by + (c / 5 - 1) * 64 + 32)) click 1 sleep 0.05"
+done
+xdotool $clicks
+expect "1 4 5 8 9 12 13 16 17" "$bells_now" \
+    "$(echo $solution | wc -w) clicks solve the board; cell 17 shows the completion mark"
+click_cell 12
+expect "1 4 5 8 9 12 13 16 17" "$bells_now" "cell 12 of a solved board takes no click, no bell"
+click_cell 5
+expect "1 4 5 8 9 12 13 16 17" "$bells_now" "cell 5 of a solved board takes no click, no bell"
+xdotool key Down
+expect "1 4 5 8 9 12 13 16 17" "$bells_now" "Down onto the disabled cell 12 does nothing"
+click_cell 16
+expect "1 4 5 8 9 12 13 16 17" $((bells_now + 1)) "the bottom row of a solved board beeps"
+xdotool key Return
+for _ in $(seq 40); do
+    read_board && [ "$layout" != "1 4 5 8 9 12 13 16 17" ] && break
+    sleep 0.1
+done
+check_mixed "Mix after solving" 17
+board=$layout
+click_cell 12
+board=$(slid "$board" 12 17)
+expect "$board" $((bells_now + 1)) "Mix opens the top rows again: cell 12 moves"
 
 xdotool key Escape
 expect_end "Esc"

@@ -10,8 +10,12 @@
 //                                  each, its pixels BLOCK x BLOCK squares centred in the cell;
 //                                  exit status 1 if no board is found
 //   winprobe pixel FILE.ppm X Y    "r g b" of one pixel
+//   winprobe solve P5 ... P17      the cells to click, in order, that take the board showing
+//                                  pictures P5 ... P17 to the solved one, fewest first; "none"
+//                                  if no clicks can (searched with the game's own rules)
 //   winprobe cursor                "W H HOTX HOTY same|differs": the pointer's cursor now, and
 //                                  whether its pixels are the author dialog's cursor
+#include "board.h"
 #include "pictures.h"
 
 #include <X11/XKBlib.h>
@@ -23,9 +27,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -202,6 +208,58 @@ int pixel(const char* file, int x, int y) {
     return 0;
 }
 
+class SilentView : public tovrin::CellView {
+public:
+    void showPicture(tovrin::Cell, tovrin::Picture) override {}
+    void setCellEnabled(tovrin::Cell, bool) override {}
+    void beep() override {}
+};
+
+int solve(char* pictures[]) {
+    // Picture 2t - 1 or 2t is tile t; 0 is the blank.
+    std::string start;
+    for (int i = 0; i < 9; ++i) {
+        const int k = std::atoi(pictures[i]);
+        start += k == 0 ? std::string(".") : std::to_string((k + 1) / 2);
+        start += i == 8 ? "" : (i % 3 == 2 ? " / " : " ");
+    }
+    SilentView view;
+    tovrin::ClockRandom random;
+    tovrin::Board board{view, random};
+    if (!board.setLayout(start)) {
+        std::cerr << "winprobe: no layout: " << start << "\n";
+        return 2;
+    }
+    // Breadth first, so the path is a shortest one; each layout remembers how it was reached.
+    std::unordered_map<std::string, std::pair<std::string, tovrin::Cell>> from{{start, {"", 0}}};
+    std::deque<std::string> queue{start};
+    while (!queue.empty()) {
+        const std::string at = queue.front();
+        queue.pop_front();
+        board.setLayout(at);
+        if (board.IsSolved()) {
+            std::vector<tovrin::Cell> clicks;
+            for (std::string step = at; step != start; step = from[step].first) {
+                clicks.insert(clicks.begin(), from[step].second);
+            }
+            for (tovrin::Cell c : clicks) {
+                std::printf("%d ", c);
+            }
+            std::printf("\n");
+            return 0;
+        }
+        for (tovrin::Cell c : tovrin::kCells) {
+            board.setLayout(at);
+            board.ClickCell(c);
+            if (from.emplace(board.layout(), std::pair{at, c}).second) {
+                queue.push_back(board.layout());
+            }
+        }
+    }
+    std::printf("none\n");
+    return 0;
+}
+
 int cursor() {
     Display* display = openDisplay();
     XFixesCursorImage* shown = XFixesGetCursorImage(display);
@@ -243,11 +301,14 @@ int main(int argc, char* argv[]) {
     if (command == "pixel" && argc == 5) {
         return pixel(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     }
+    if (command == "solve" && argc == 11) {
+        return solve(argv + 2);
+    }
     if (command == "cursor" && argc == 2) {
         return cursor();
     }
     std::cerr
         << "usage: winprobe bells | shot WINDOW FILE | close WINDOW | board FILE BLOCK PITCH | "
-           "pixel FILE X Y | cursor\n";
+           "pixel FILE X Y | solve P5 ... P17 | cursor\n";
     return 2;
 }

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 sh scripts/deps.sh ca-certificates cmake ninja-build g++-mingw-w64-x86-64-posix \
     binutils-mingw-w64-x86-64 googletest wine wine64 libxcursor1 libxi6 libxrandr2 \
     libxrender1 libxinerama1 libxcomposite1 libxfixes3 fonts-dejavu-core fonts-liberation2 \
-    xvfb xauth openbox xdotool x11-utils g++ libx11-dev icoutils binutils
+    xvfb xauth openbox xdotool x11-utils g++ libx11-dev libxfixes-dev icoutils binutils
 
 cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON

@@ -10,7 +10,7 @@ sh scripts/deps.sh ca-certificates g++ cmake ninja-build pkg-config libgtest-dev
     xvfb xauth xdotool x11-utils \
     desktop-file-utils appstream dpkg-dev file binutils binutils-mingw-w64-x86-64 \
     g++-mingw-w64-x86-64-posix googletest wine wine64 libxcursor1 libxi6 libxrandr2 \
-    libxrender1 libxinerama1 libxcomposite1 libxfixes3 openbox libx11-dev icoutils
+    libxrender1 libxinerama1 libxcomposite1 libxfixes3 openbox libx11-dev libxfixes-dev icoutils
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON

@@ -330,6 +330,8 @@ expect_dialog_closed "OK"
 expect "$board" "$(bell_count)" "the click on cell 6 under the open dialog changed nothing"
 
 open_dialog "Author again"
+# Keys go to the dialog: Down would slide cell 6's tile into the blank.
+xdotool key Down
 xdotool key Return
 expect_dialog_closed "Enter"
 open_dialog "Author a third time"

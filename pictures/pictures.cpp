@@ -3,17 +3,24 @@
 #include "pictures.h"
 
 #include <array>
-#include <cstdlib>
+#include <charconv>
+#include <string_view>
+#include <vector>
 
 namespace tovrin {
 namespace {
 
-// Rendered from packaging/icons/org.example.Tovrin.svg by scripts/make-icons.sh. XPM is read
-// without Qt's image plugins, which a start-up need not load.
+// Rendered from packaging/icons/org.example.Tovrin.svg by scripts/make-icons.sh: text that
+// shows its pixels in a diff, read below without any image library.
 #include "icons/tovrin_icon_128.xpm"
 #include "icons/tovrin_icon_48.xpm"
 
-enum Ink : uchar { White, Black, Red, BlueViolet, LightBlue };
+constexpr std::uint32_t kOpaque = 0xFF000000;
+constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+constexpr std::uint32_t kBlack = 0xFF000000;
+constexpr std::uint32_t kRed = 0xFFFF0000;
+constexpr std::uint32_t kBlueViolet = 0xFF4000FF;
+constexpr std::uint32_t kLightBlue = 0xFFC0C0FF;
 
 // Numerals 1..8, 10 x 16 pixels each, drawn by hand in a serif style.
 constexpr int kGlyphWidth = 10;
@@ -51,12 +58,16 @@ constexpr std::array<Glyph, 8> kNumerals = {{
 constexpr int kGlyphLeft = (kPictureSize - kGlyphWidth) / 2;
 constexpr int kGlyphTop = (kPictureSize - kGlyphHeight) / 2;
 
-QImage blankPicture() {
-    QImage image(kPictureSize, kPictureSize, QImage::Format_Indexed8);
-    image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(64, 0, 255),
-                         qRgb(192, 192, 255)});
-    image.fill(White);
+PixelImage filled(int width, int height, std::uint32_t colour) {
+    PixelImage image;
+    image.width = width;
+    image.height = height;
+    image.argb.assign(std::size_t(width) * std::size_t(height), colour);
     return image;
+}
+
+void setPixel(PixelImage& image, int x, int y, std::uint32_t colour) {
+    image.argb[std::size_t(y) * std::size_t(image.width) + std::size_t(x)] = colour;
 }
 
 // A double-headed arrow along the line `middle`: a shaft 3 pixels thick between the tips
@@ -76,12 +87,12 @@ template <typename Plot> void drawArrow(int middle, int first, int last, Plot pl
     }
 }
 
-void drawNumeral(QImage& image, int tile) {
+void drawNumeral(PixelImage& image, int tile) {
     const Glyph& glyph = kNumerals[tile - 1];
     for (int row = 0; row < kGlyphHeight; ++row) {
         for (int column = 0; column < kGlyphWidth; ++column) {
             if (glyph[row][column] == '#') {
-                image.setPixel(kGlyphLeft + column, kGlyphTop + row, Black);
+                setPixel(image, kGlyphLeft + column, kGlyphTop + row, kBlack);
             }
         }
     }
@@ -108,67 +119,146 @@ constexpr std::array<const char*, 32> kAuthorCursor = {
     "..DYYD.DYDD...........DYDDDDDD..", "..DDDD.DDD............DDD.......",
 };
 
+// Reads the XPM text that scripts/make-icons.sh writes: one "width height colours chars"
+// line, the colour lines ("#RRGGBB", "None" or one of the few names ImageMagick uses), then
+// the pixel rows. Text it cannot read gives a null image, which the icon test catches.
+PixelImage fromXpm(const char* const* xpm) {
+    int values[4] = {};
+    const std::string_view header = xpm[0];
+    const char* next = header.data();
+    for (int& value : values) {
+        while (next < header.data() + header.size() && *next == ' ') {
+            ++next;
+        }
+        const auto [end, error] = std::from_chars(next, header.data() + header.size(), value);
+        if (error != std::errc{}) {
+            return {};
+        }
+        next = end;
+    }
+    const auto [width, height, colours, chars] = values;
+    if (width <= 0 || height <= 0 || chars <= 0 || chars > 4) {
+        return {};
+    }
+    struct Entry {
+        std::string_view key;
+        std::uint32_t colour;
+    };
+    std::vector<Entry> table;
+    for (int i = 1; i <= colours; ++i) {
+        const std::string_view line = xpm[i];
+        const std::size_t c = line.find(" c ", std::size_t(chars));
+        if (line.size() < std::size_t(chars) || c == std::string_view::npos) {
+            return {};
+        }
+        std::string_view spec = line.substr(c + 3);
+        while (!spec.empty() && spec.back() == ' ') {
+            spec.remove_suffix(1);
+        }
+        std::uint32_t colour = 0;
+        if (spec.size() == 7 && spec[0] == '#') {
+            const auto [end, error] =
+                std::from_chars(spec.data() + 1, spec.data() + spec.size(), colour, 16);
+            if (error != std::errc{} || end != spec.data() + spec.size()) {
+                return {};
+            }
+            colour |= kOpaque;
+        } else if (spec == "None") {
+            colour = 0;
+        } else if (spec == "black") {
+            colour = kBlack;
+        } else if (spec == "white") {
+            colour = kWhite;
+        } else if (spec == "red") {
+            colour = kRed;
+        } else {
+            return {};
+        }
+        table.push_back({line.substr(0, std::size_t(chars)), colour});
+    }
+    PixelImage image = filled(width, height, 0);
+    for (int y = 0; y < height; ++y) {
+        const std::string_view row = xpm[1 + colours + y];
+        if (row.size() < std::size_t(width) * std::size_t(chars)) {
+            return {};
+        }
+        for (int x = 0; x < width; ++x) {
+            const std::string_view key =
+                row.substr(std::size_t(x) * std::size_t(chars), std::size_t(chars));
+            std::size_t i = 0;
+            while (i < table.size() && table[i].key != key) {
+                ++i;
+            }
+            if (i == table.size()) {
+                return {};
+            }
+            setPixel(image, x, y, table[i].colour);
+        }
+    }
+    return image;
+}
+
 } // namespace
 
-QImage boardPicture(int k) {
+PixelImage boardPicture(int k) {
     if (k < 0 || k > 17) {
         return {};
     }
-    QImage image = blankPicture();
+    PixelImage image = filled(kPictureSize, kPictureSize, kWhite);
     if (k == 17) {
         for (int i = 0; i < 16; ++i) {
-            image.setPixel(8 + i, 8 + i, LightBlue);
-            image.setPixel(23 - i, 8 + i, LightBlue);
+            setPixel(image, 8 + i, 8 + i, kLightBlue);
+            setPixel(image, 23 - i, 8 + i, kLightBlue);
         }
-        image.setPixel(31, 31, LightBlue);
+        setPixel(image, 31, 31, kLightBlue);
     } else if (k % 2 == 1) {
         for (int middle : {6, 25}) {
-            drawArrow(middle, 2, 29, [&](int x, int y) { image.setPixel(x, y, Red); });
+            drawArrow(middle, 2, 29, [&](int x, int y) { setPixel(image, x, y, kRed); });
         }
         drawNumeral(image, (k + 1) / 2);
     } else if (k > 0) {
         for (int middle : {6, 25}) {
-            drawArrow(middle, 3, 28, [&](int y, int x) { image.setPixel(x, y, BlueViolet); });
+            drawArrow(middle, 3, 28, [&](int y, int x) { setPixel(image, x, y, kBlueViolet); });
         }
         drawNumeral(image, k / 2);
     }
     return image;
 }
 
-QImage authorCursorImage() {
-    QImage image(32, 32, QImage::Format_ARGB32);
+PixelImage authorCursorImage() {
+    PixelImage image = filled(32, 32, 0);
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
-            QRgb colour = qRgba(0, 0, 0, 0);
+            std::uint32_t colour = 0;
             switch (kAuthorCursor[y][x]) {
             case 'K':
-                colour = qRgb(0, 0, 0);
+                colour = kBlack;
                 break;
             case 'W':
-                colour = qRgb(255, 255, 255);
+                colour = kWhite;
                 break;
             case 'S':
-                colour = qRgb(192, 192, 192);
+                colour = 0xFFC0C0C0;
                 break;
             case 'Y':
-                colour = qRgb(255, 255, 0);
+                colour = 0xFFFFFF00;
                 break;
             case 'D':
-                colour = qRgb(191, 184, 0);
+                colour = 0xFFBFB800;
                 break;
             }
-            image.setPixel(x, y, colour);
+            setPixel(image, x, y, colour);
         }
     }
     return image;
 }
 
-QImage tovrinIconImage(int size) {
+PixelImage tovrinIconImage(int size) {
     switch (size) {
     case 48:
-        return QImage(tovrin_icon_48);
+        return fromXpm(tovrin_icon_48);
     case 128:
-        return QImage(tovrin_icon_128);
+        return fromXpm(tovrin_icon_128);
     default:
         return {};
     }

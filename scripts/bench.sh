@@ -1,16 +1,61 @@
 #!/bin/sh
-# Measures Tovrin's start-up against a minimal Xlib window on a virtual X display: time to
-# the first painted window, memory a second later, and CPU while idle. Prints figures only.
+# Measures Tovrin's start-up against a minimal window on a virtual X display: time to the
+# first painted window, memory a second later, and CPU while idle. First the Qt game beside
+# an Xlib window, then Tovrin.exe beside a Win32 window, both under Wine, with the size of
+# Tovrin.exe. Prints figures only.
 # Usage: scripts/bench.sh [RUNS]  (10 by default)
 set -eu
 cd "$(dirname "$0")/.."
+runs=${1:-10}
 
 sh scripts/deps.sh ca-certificates g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins \
-    libgl-dev libx11-dev fonts-dejavu-core fonts-liberation2 xvfb xauth
-# A fresh build folder leaves the tests out; one that the test command set up keeps them.
+    libgl-dev libx11-dev fonts-dejavu-core fonts-liberation2 xvfb xauth \
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 libxcursor1 libxi6 \
+    libxrandr2 libxrender1 libxinerama1 libxcomposite1 libxfixes3
+# Fresh build folders leave the tests out; ones that the test command set up keep them.
 [ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=OFF
 cmake --build build --target tovrin tovrin_startup_bench tovrin_floor_window
+[ -f build-windows/CMakeCache.txt ] || cmake -S . -B build-windows -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBUILD_TESTING=OFF
+cmake --build build-windows --target tovrin tovrin_floor_window_win32
+
+echo "Qt game beside an Xlib window:"
 # -noreset: the server must not restart between runs when the last client has left.
 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
-    build/bench/tovrin_startup_bench build/ui/tovrin build/bench/tovrin_floor_window "${1:-10}"
+    build/bench/tovrin_startup_bench build/ui/qt/tovrin build/bench/tovrin_floor_window "$runs"
+
+exe=build-windows/ui/win32/Tovrin.exe
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+x86_64-w64-mingw32-strip -o "$work/stripped.exe" "$exe"
+echo
+echo "Tovrin.exe: $(stat -c %s "$exe") bytes as built, $(stat -c %s "$work/stripped.exe") bytes" \
+    "stripped as in the zip; imports$(x86_64-w64-mingw32-objdump -p "$exe" |
+        sed -n 's/^[[:space:]]*DLL Name: / /p' | tr -d '\n')"
+
+# Each program under Wine behind a launcher, as the benchmark starts a program by its path.
+# The Wine prefix is made and its server started before the runs, so they measure a warm
+# start; Wine's output goes to files, as its server would keep a pipe open.
+loader=$(dpkg -L wine64 | grep '/wine64$' | head -n 1)
+export WINEPREFIX="$PWD/build-windows/bench-wineprefix" WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+for program in Tovrin.exe floor; do
+    target=$exe
+    [ "$program" = floor ] && target=build-windows/bench/tovrin_floor_window_win32.exe
+    printf '#!/bin/sh\nexec "%s" "%s" >>"%s" 2>&1 </dev/null\n' "$loader" "$PWD/$target" \
+        "$work/wine.log" >"$work/$program"
+    chmod +x "$work/$program"
+done
+echo "Tovrin.exe beside a Win32 window, both under Wine:"
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" sh -c '
+    server=$(dirname "$1")/wineserver
+    "$1" wineboot --init >>"$2/wine.log" 2>&1 </dev/null
+    "$server" -p >>"$2/wine.log" 2>&1 </dev/null
+    status=0
+    "$3" "$2/Tovrin.exe" "$2/floor" "$4" || status=$?
+    "$server" -k
+    "$server" -w
+    exit $status
+' sh "$loader" "$work" "$PWD/build/bench/tovrin_startup_bench" "$runs"

@@ -1,9 +1,10 @@
 #!/bin/sh
-# Renders the program's icon from its SVG into the PNGs that are installed and the XPMs that
-# are built into the program. Run it after changing packaging/icons/org.example.Tovrin.svg.
+# Renders the program's icon from its SVG into the PNGs that are installed, the XPMs that are
+# built into the program's pictures and the .ico that Tovrin.exe carries. Run it after
+# changing packaging/icons/org.example.Tovrin.svg.
 set -eu
 cd "$(dirname "$0")/.."
-sh scripts/deps.sh librsvg2-bin imagemagick
+sh scripts/deps.sh librsvg2-bin imagemagick icoutils
 
 svg=packaging/icons/org.example.Tovrin.svg
 for size in 48 256; do
@@ -18,3 +19,10 @@ for size in 48 128; do
     sed "s/static const char \*tovrin_icon_$size\[\]/static const char* const tovrin_icon_$size[]/" \
         "$work/tovrin_icon_$size.xpm" >pictures/icons/tovrin_icon_$size.xpm
 done
+# Windows' sizes for title bars, the taskbar, Explorer's views and shortcuts; the largest
+# stored as PNG, as Windows expects at 256.
+for size in 16 24 32 48 256; do
+    rsvg-convert -w $size -h $size "$svg" -o "$work/ico-$size.png"
+done
+icotool -c -o packaging/windows/tovrin.ico "$work/ico-16.png" "$work/ico-24.png" \
+    "$work/ico-32.png" "$work/ico-48.png" -r "$work/ico-256.png"

@@ -10,7 +10,7 @@ sh scripts/deps.sh ca-certificates g++ cmake ninja-build qt6-base-dev qt6-qpa-pl
 [ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=OFF
 cmake --build build --target tovrin
-game=build/ui/tovrin
+game=build/ui/qt/tovrin
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exec "$game"

@@ -9,7 +9,9 @@ cd "$(dirname "$0")/.."
 sh scripts/deps.sh ca-certificates g++ cmake ninja-build pkg-config libgtest-dev \
     qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation2 \
     xvfb xauth xdotool x11-utils \
-    desktop-file-utils appstream dpkg-dev file binutils binutils-mingw-w64-x86-64
+    desktop-file-utils appstream dpkg-dev file binutils binutils-mingw-w64-x86-64 \
+    g++-mingw-w64-x86-64-posix googletest wine wine64 libxcursor1 libxi6 libxrandr2 \
+    libxrender1 libxinerama1 libxcomposite1 libxfixes3 openbox libx11-dev libxfixes-dev icoutils
 
 results=$(mktemp)
 trap 'rm -f "$results" "$results.log"' EXIT
@@ -49,6 +51,9 @@ suite "Normal build (build/)" build_and_test build
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 suite "Under sanitizers (build-sanitize/)" build_and_test build-sanitize -DTOVRIN_SANITIZE=ON
+
+# The Windows program and its tests, cross-built and run under Wine.
+suite "Windows build under Wine (build-windows/)" sh scripts/test-windows.sh
 
 echo
 cat "$results"

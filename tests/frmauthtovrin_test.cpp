@@ -1,7 +1,7 @@
 // The author dialog, opened as a player opens it: through "Author" in the puzzle window.
 #include "frmauthtovrin.h"
 #include "frmtovrin.h"
-#include "pictures.h"
+#include "qtpictures.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -143,7 +143,7 @@ void FrmAuthTovrinTest::opensModalCentredAndAsDesigned() {
     QCOMPARE(seen.cursorShape, Qt::BitmapCursor);
     QCOMPARE(seen.hotSpot, QPoint(2, 0));
     QCOMPARE(seen.cursor.convertToFormat(QImage::Format_ARGB32),
-             authorCursorImage().convertToFormat(QImage::Format_ARGB32));
+             toQImage(authorCursorImage()).convertToFormat(QImage::Format_ARGB32));
 }
 
 void FrmAuthTovrinTest::closesOnOkEnterAndEsc_data() {

@@ -1,19 +1,25 @@
 #!/bin/sh
-# Compiles the generated Windows version resource with MinGW's resource compiler and checks
-# its strings, so a broken script fails here rather than on a Windows machine.
+# Checks the version strings of the Windows version resource: compiled from its script with
+# MinGW's resource compiler, or read back from a built program with wrestool, so that a
+# broken script or a program without it fails here rather than on a Windows machine.
+#   version_resource_test.sh tovrin.rc | Tovrin.exe
 set -eu
-script=$1
+input=$1
 res=$(mktemp)
 trap 'rm -f "$res"' EXIT
 
-x86_64-w64-mingw32-windres --preprocessor=cpp -J rc -O res -i "$script" -o "$res"
+case $input in
+*.rc) x86_64-w64-mingw32-windres --preprocessor=cpp -J rc -O res -i "$input" -o "$res" ;;
+*) wrestool -x --raw --type=16 "$input" >"$res" ;;
+esac
+[ -s "$res" ] || { echo "FAIL: no version resource in $input" >&2; exit 1; }
 strings=$(strings -el "$res")
 expect() {
     if echo "$strings" | awk -v key="$1" -v value="$2" \
         'previous == key && $0 == value { found = 1 } { previous = $0 } END { exit !found }'; then
         echo "$1: $2"
     else
-        echo "FAIL: no $1 \"$2\" in the compiled resource" >&2
+        echo "FAIL: no $1 \"$2\" in the version resource of $input" >&2
         exit 1
     fi
 }

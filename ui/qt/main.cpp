@@ -1,6 +1,6 @@
 // Tovrin's entry: opens the puzzle window and runs the event loop.
 #include "frmtovrin.h"
-#include "pictures.h"
+#include "qtpictures.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tovrin"));
     QIcon icon;
     for (int size : {48, 128}) {
-        icon.addPixmap(QPixmap::fromImage(tovrin::tovrinIconImage(size)));
+        icon.addPixmap(QPixmap::fromImage(tovrin::toQImage(tovrin::tovrinIconImage(size))));
     }
     QApplication::setWindowIcon(icon);
     tovrin::FrmTovrin window;

@@ -2,7 +2,8 @@
 // hand-drawn cursor.
 #include "frmauthtovrin.h"
 
-#include "pictures.h"
+#include "controls.h"
+#include "qtpictures.h"
 #include "twips.h"
 
 #include <QGuiApplication>
@@ -26,12 +27,12 @@ QFont sansFont(const QString& family, qreal points, bool bold) {
     return font;
 }
 
-QLabel* boldLabel(const QString& text, const char* name, const QString& toolTip, QPoint place,
-                  QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(sansFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    label->setToolTip(toolTip);
+QLabel* boldLabel(const controls::Label& control, QPoint place, QWidget* parent) {
+    auto* label = new QLabel(FrmAuthTovrin::tr(control.caption), parent);
+    label->setObjectName(QLatin1String(control.name));
+    label->setFont(
+        sansFont(QLatin1String(controls::kLabelFontFamily), controls::kLabelFontPoints, true));
+    label->setToolTip(QString::fromUtf8(control.tip));
     label->move(place);
     label->adjustSize();
     return label;
@@ -42,19 +43,20 @@ QLabel* boldLabel(const QString& text, const char* name, const QString& toolTip,
 FrmAuthTovrin::FrmAuthTovrin(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("FrmAuthTovrin"));
-    setFixedSize(twips(3615), twips(1425));
+    setFixedSize(twips(controls::kAuthClientWidth), twips(controls::kAuthClientHeight));
     QPalette face = palette();
-    face.setColor(QPalette::Window, QColor(0, 192, 192));
+    face.setColor(QPalette::Window,
+                  QColor(controls::kAuthFace[0], controls::kAuthFace[1], controls::kAuthFace[2]));
     setPalette(face);
     setAutoFillBackground(true);
-    setFont(sansFont(QStringLiteral("Arial"), 9.75, false));
-    setCursor(QCursor(QPixmap::fromImage(authorCursorImage()), kAuthorCursorHotSpot.x(),
-                      kAuthorCursorHotSpot.y()));
+    setFont(sansFont(QLatin1String(controls::kAuthFontFamily), controls::kAuthFontPoints, false));
+    setCursor(QCursor(QPixmap::fromImage(toQImage(authorCursorImage())), kAuthorCursorHotX,
+                      kAuthorCursorHotY));
 
-    CmdOK = new QPushButton(tr("OK"), this);
-    CmdOK->setObjectName(QStringLiteral("CmdOK"));
-    CmdOK->setGeometry(twipsRect(1380, 720, 855, 375));
-    CmdOK->setToolTip(tr("Click Me ! Click Me !"));
+    CmdOK = new QPushButton(tr(controls::kCmdOK.caption), this);
+    CmdOK->setObjectName(QLatin1String(controls::kCmdOK.name));
+    CmdOK->setGeometry(twipsRect(controls::kCmdOK.place));
+    CmdOK->setToolTip(tr(controls::kCmdOKTip));
     CmdOK->setDefault(true);
     connect(CmdOK, &QPushButton::clicked, this, &FrmAuthTovrin::CmdOK_Click);
     // OK is the cancel button too: Esc presses it.
@@ -62,12 +64,13 @@ FrmAuthTovrin::FrmAuthTovrin(QWidget* parent)
     connect(escape, &QShortcut::activated, CmdOK, &QPushButton::click);
 
     // The labels are transparent (no filled background) and take the size of their text.
-    Label1 = boldLabel(tr("Written by : "), "Label1", tr("Tovrin, a sliding-tile puzzle"),
-                       QPoint(twips(135), twips(240)), this);
+    const controls::Rect one = controls::kLabel1.place;
+    Label1 = boldLabel(controls::kLabel1, QPoint(twips(one.left), twips(one.top)), this);
     // A wider fallback face must not run the name into "Written by".
-    Label4 =
-        boldLabel(tr("Ostrevan"), "Label4", QStringLiteral("ostrevan@example.org"),
-                  QPoint(std::max(twips(1365), Label1->geometry().right() + 1), twips(240)), this);
+    const controls::Rect four = controls::kLabel4.place;
+    Label4 = boldLabel(
+        controls::kLabel4,
+        QPoint(std::max(twips(four.left), Label1->geometry().right() + 1), twips(four.top)), this);
 
     CmdOK->setFocus();
     Form_Load();

@@ -2,8 +2,9 @@
 // operations, and hands every click to the board.
 #include "frmtovrin.h"
 
+#include "controls.h"
 #include "frmauthtovrin.h"
-#include "pictures.h"
+#include "qtpictures.h"
 #include "twips.h"
 
 #include <QAction>
@@ -17,11 +18,10 @@
 namespace tovrin {
 namespace {
 
-QPushButton* commandButton(const QString& caption, const char* name, QRect geometry,
-                           QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
+QPushButton* commandButton(const controls::Button& control, QWidget* parent) {
+    auto* button = new QPushButton(FrmTovrin::tr(control.caption), parent);
+    button->setObjectName(QLatin1String(control.name));
+    button->setGeometry(twipsRect(control.place));
     // Enter presses whichever button has the focus, as on the classic desktop.
     button->setAutoDefault(true);
     return button;
@@ -33,26 +33,26 @@ FrmTovrin::FrmTovrin(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("FrmTovrin"));
-    setWindowTitle(tr("Tovrin"));
+    setWindowTitle(tr(controls::kFormCaption));
 
     auto* client = new QWidget(this);
-    client->setFixedSize(twips(4860), twips(4170));
+    client->setFixedSize(twips(controls::kFormClientWidth), twips(controls::kFormClientHeight));
     setCentralWidget(client);
 
     // The one top-level command sits in the window's own menu bar on every platform.
     menuBar()->setNativeMenuBar(false);
-    MnuAuthor = menuBar()->addAction(tr("Author"));
+    MnuAuthor = menuBar()->addAction(tr(controls::kMenuAuthor));
     MnuAuthor->setObjectName(QStringLiteral("MnuAuthor"));
     MnuAuthor->setMenuRole(QAction::NoRole);
     connect(MnuAuthor, &QAction::triggered, this, &FrmTovrin::MnuAuthor_Click);
 
     for (int k = 0; k < kPictureCount; ++k) {
-        ImgSrc[k] = boardPicture(k);
+        ImgSrc[k] = toIndexedQImage(boardPicture(k));
     }
     for (Cell c : kCells) {
         auto* cell = new CellImage(client);
         cell->setObjectName(QStringLiteral("ImgGrid(%1)").arg(c));
-        cell->setGeometry(twipsRect(1005 + 960 * columnOf(c), 240 + 960 * rowOf(c), 960, 960));
+        cell->setGeometry(twipsRect(controls::cellPlace(rowOf(c), columnOf(c))));
         cell->setAccessibleDescription(
             tr("Row %1, column %2").arg(rowOf(c) + 1).arg(columnOf(c) + 1));
         connect(cell, &CellImage::clicked, this, [this, c] { ImgGrid_Click(c); });
@@ -61,10 +61,10 @@ FrmTovrin::FrmTovrin(QWidget* parent)
 
     // CmdNone lies beyond the client area, never seen: it holds the focus at start so that
     // Enter does nothing until the player picks a button.
-    CmdNone = commandButton(tr("Command1"), "CmdNone", twipsRect(5760, 1320, 1215, 495), client);
+    CmdNone = commandButton(controls::kCmdNone, client);
     CmdNone->setDefault(true);
-    CmdMix = commandButton(tr("&Mix"), "CmdMix", twipsRect(960, 3480, 1215, 495), client);
-    CmdExit = commandButton(tr("E&xit"), "CmdExit", twipsRect(2760, 3480, 1215, 495), client);
+    CmdMix = commandButton(controls::kCmdMix, client);
+    CmdExit = commandButton(controls::kCmdExit, client);
     setTabOrder(CmdNone, CmdMix);
     setTabOrder(CmdMix, CmdExit);
     CmdNone->setFocus();
@@ -114,17 +114,7 @@ void FrmTovrin::MnuAuthor_Click() {
 void FrmTovrin::showPicture(Cell c, Picture k) {
     ImgGrid[c]->setPicture(ImgSrc[k]);
     // What a screen reader says of the cell, from the same picture the player sees.
-    QString name;
-    if (k == kBlankPicture) {
-        name = tr("Empty cell");
-    } else if (k == kCompletionMark) {
-        name = tr("Empty cell, puzzle solved");
-    } else if (k % 2 == 1) {
-        name = tr("Tile %1, slides left and right").arg((k + 1) / 2);
-    } else {
-        name = tr("Tile %1, slides up and down").arg(k / 2);
-    }
-    ImgGrid[c]->setAccessibleName(name);
+    ImgGrid[c]->setAccessibleName(tr(controls::cellSpokenName(k).c_str()));
 }
 
 void FrmTovrin::setCellEnabled(Cell c, bool enabled) {

@@ -1,0 +1,35 @@
+#!/bin/sh
+# Builds Tovrin's two packages into build/packages: the Debian package of the Qt game and a
+# zip of Tovrin.exe for Windows, cross-built with MinGW-w64; installs what is missing first.
+# Usage: scripts/package.sh [--install]  (--install then installs the Debian package with apt)
+set -eu
+cd "$(dirname "$0")/.."
+
+sh scripts/deps.sh ca-certificates g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins \
+    libgl-dev fonts-dejavu-core fonts-liberation2 dpkg-dev file \
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+out=$PWD/build/packages
+mkdir -p "$out"
+
+# Fresh build folders leave the tests out; ones that the test command set up keep them.
+[ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBUILD_TESTING=OFF
+cmake --build build --target tovrin
+(cd build && cpack -G DEB -B "$out")
+
+[ -f build-windows/CMakeCache.txt ] || cmake -S . -B build-windows -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBUILD_TESTING=OFF
+cmake --build build-windows --target tovrin
+(cd build-windows && cpack -G ZIP -B "$out")
+rm -rf "$out/_CPack_Packages"
+
+echo "Packages:"
+ls -1 "$out"/tovrin_*.deb "$out"/tovrin-*.zip
+
+if [ "${1:-}" = --install ]; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    # apt takes a package file by its path, with ./ or / in front.
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y "$(ls "$out"/tovrin_*.deb)"
+fi

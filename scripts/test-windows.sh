@@ -1,0 +1,23 @@
+#!/bin/sh
+# Cross-builds Tovrin.exe and the board and picture tests for Windows with MinGW-w64 and runs
+# them all under Wine through CTest, with the real-window test of Tovrin.exe and the checks
+# of its imports, resources and zip; installs what is missing first. Called by test.sh.
+set -eu
+cd "$(dirname "$0")/.."
+
+# The cross compiler and GoogleTest's sources; Wine, with the X libraries its windows use; a
+# virtual display, a window manager, X tools and the host compiler with Xlib for the real
+# window's helper; icoutils and MinGW's binutils to read the program file back.
+sh scripts/deps.sh ca-certificates cmake ninja-build g++-mingw-w64-x86-64-posix \
+    binutils-mingw-w64-x86-64 googletest wine wine64 libxcursor1 libxi6 libxrandr2 \
+    libxrender1 libxinerama1 libxcomposite1 libxfixes3 fonts-dejavu-core fonts-liberation2 \
+    xvfb xauth openbox xdotool x11-utils g++ libx11-dev libxfixes-dev icoutils binutils
+
+cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+cmake --build build-windows
+# A fresh Wine prefix for every run, made by the first test that needs it.
+rm -rf build-windows/wineprefix build-windows/wineprefix.lock build-windows/wineprefix.boot.log
+cd build-windows
+# One test at a time: the tests share the prefix's Wine server, which each waits for.
+ctest --output-on-failure

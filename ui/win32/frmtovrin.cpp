@@ -1,0 +1,432 @@
+// The puzzle window: lays out its controls from the twip table at the window's DPI, carries out
+// the board's cell operations, and hands every click and arrow key to the board.
+#include "frmtovrin.h"
+
+#include "controls.h"
+#include "frmauthtovrin.h"
+#include "winutil.h"
+
+#include <algorithm>
+#include <cwctype>
+
+namespace tovrin::win32 {
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"FrmTovrin";
+constexpr wchar_t kCellClass[] = L"TovrinCell";
+// Esc presses the button with IDCANCEL, and the dialog manager's fallback for Enter is IDOK:
+// give them to Exit and to the hidden CmdNone, which has no handler.
+constexpr int kIdCmdNone = IDOK;
+constexpr int kIdCmdExit = IDCANCEL;
+constexpr int kIdCmdMix = 3;
+constexpr int kIdMnuAuthor = 10;
+constexpr int kIdFirstCell = 100; // cell c has the control id kIdFirstCell + c
+constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kFrameExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+
+// The letter after "&" in a caption, lower case.
+wchar_t accessKey(const char* caption) {
+    for (const char* p = caption; *p != '\0'; ++p) {
+        if (*p == '&' && p[1] != '\0') {
+            return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(p[1])));
+        }
+    }
+    return 0;
+}
+
+void paintCell(HWND hwnd, const FrmTovrin::CellState& state) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(hwnd, &paint);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    const PixelImage* picture = state.picture;
+    if (picture == nullptr || picture->isNull()) {
+        FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+        EndPaint(hwnd, &paint);
+        return;
+    }
+    // Whole device-pixel blocks: a fractional scale would draw pixels of mixed sizes.
+    const int width = client.right;
+    const int height = client.bottom;
+    const int block = std::max(1, std::min(width / picture->width, height / picture->height));
+    const int scaledWidth = picture->width * block;
+    const int scaledHeight = picture->height * block;
+    const int left = (width - scaledWidth) / 2;
+    const int top = (height - scaledHeight) / 2;
+    if (scaledWidth != width || scaledHeight != height) {
+        // The margin takes the picture's own background.
+        const std::uint32_t argb = picture->pixel(0, 0);
+        HBRUSH margin = CreateSolidBrush(RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF));
+        FillRect(dc, &client, margin);
+        DeleteObject(margin);
+    }
+    const BITMAPINFO info = dibHeader(*picture);
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchDIBits(dc, left, top, scaledWidth, scaledHeight, 0, 0, picture->width, picture->height,
+                  picture->argb.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    EndPaint(hwnd, &paint);
+}
+
+// A board cell: shows its picture and reports a click, a left press and release both inside
+// it, to its parent as WM_COMMAND. A disabled window gets no mouse input at all.
+LRESULT CALLBACK cellProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* state = reinterpret_cast<FrmTovrin::CellState*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    switch (message) {
+    case WM_NCCREATE: {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        break;
+    }
+    case WM_ERASEBKGND:
+        return 1; // WM_PAINT covers every pixel
+    case WM_PAINT:
+        paintCell(hwnd, *state);
+        return 0;
+    case WM_LBUTTONDOWN:
+        state->pressed = true;
+        SetCapture(hwnd);
+        return 0;
+    case WM_LBUTTONUP: {
+        const bool wasPressed = state->pressed;
+        state->pressed = false;
+        if (GetCapture() == hwnd) {
+            ReleaseCapture();
+        }
+        RECT client;
+        GetClientRect(hwnd, &client);
+        const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        if (wasPressed && PtInRect(&client, at)) {
+            SendMessageW(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), BN_CLICKED),
+                         reinterpret_cast<LPARAM>(hwnd));
+        }
+        return 0;
+    }
+    case WM_CAPTURECHANGED:
+        state->pressed = false;
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+void registerClasses(HINSTANCE instance, WNDPROC frameProc) {
+    WNDCLASSEXW frame{};
+    frame.cbSize = sizeof(frame);
+    frame.lpfnWndProc = frameProc;
+    frame.hInstance = instance;
+    frame.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    frame.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                  GetSystemMetrics(SM_CXSMICON),
+                                                  GetSystemMetrics(SM_CYSMICON), 0));
+    frame.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    frame.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    frame.lpszClassName = kWindowClass;
+    RegisterClassExW(&frame);
+
+    WNDCLASSEXW cell{};
+    cell.cbSize = sizeof(cell);
+    cell.lpfnWndProc = cellProc;
+    cell.hInstance = instance;
+    cell.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    cell.lpszClassName = kCellClass;
+    RegisterClassExW(&cell);
+}
+
+HWND commandButton(const controls::Button& button, int id, HWND parent, HINSTANCE instance) {
+    // BS_NOTIFY reports focus changes, so the focused button can become the default one.
+    return CreateWindowExW(0, L"BUTTON", wide(button.caption).c_str(),
+                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY, 0, 0, 0,
+                           0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
+                           nullptr);
+}
+
+} // namespace
+
+FrmTovrin::FrmTovrin(HINSTANCE instance) : instance_(instance) {
+    registerClasses(instance, &FrmTovrin::windowProc);
+    for (int k = 0; k < kPictureCount; ++k) {
+        ImgSrc[static_cast<std::size_t>(k)] = boardPicture(k);
+    }
+    menu_ = CreateMenu();
+    AppendMenuW(menu_, MF_STRING, kIdMnuAuthor, wide(controls::kMenuAuthor).c_str());
+    hwnd_ = CreateWindowExW(kFrameExStyle, kWindowClass, wide(controls::kFormCaption).c_str(),
+                            kFrameStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, menu_,
+                            instance, this);
+    dpi_ = GetDpiForWindow(hwnd_);
+
+    // Tab order follows creation order: CmdNone, CmdMix, CmdExit.
+    CmdNone = commandButton(controls::kCmdNone, kIdCmdNone, hwnd_, instance);
+    CmdMix = commandButton(controls::kCmdMix, kIdCmdMix, hwnd_, instance);
+    CmdExit = commandButton(controls::kCmdExit, kIdCmdExit, hwnd_, instance);
+    for (Cell c : kCells) {
+        ImgGrid[static_cast<std::size_t>(c)] =
+            CreateWindowExW(0, kCellClass, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, hwnd_,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIdFirstCell + c)),
+                            instance, &cells_[static_cast<std::size_t>(c)]);
+    }
+    layOut();
+    // CmdNone lies beyond the client area, never seen: it holds the focus at start so that
+    // Enter does nothing until the player picks a button.
+    makeDefault(CmdNone);
+    focus_ = CmdNone;
+    Form_Load();
+}
+
+FrmTovrin::~FrmTovrin() {
+    if (IsWindow(hwnd_)) {
+        DestroyWindow(hwnd_);
+    }
+    if (font_ != nullptr) {
+        DeleteObject(font_);
+    }
+}
+
+void FrmTovrin::show(int how) {
+    ShowWindow(hwnd_, how);
+    UpdateWindow(hwnd_);
+    SetFocus(focus_);
+}
+
+void FrmTovrin::Form_Load() {
+    // Centre by the window's size as it stands, top first, then left.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& screen = monitor.rcMonitor;
+    RECT outer;
+    GetWindowRect(hwnd_, &outer);
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    const int top = screen.top + (screen.bottom - screen.top - height) / 2;
+    SetWindowPos(hwnd_, nullptr, outer.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int left = screen.left + (screen.right - screen.left - width) / 2;
+    SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    // The outer height, after the centring; where this frame's title and menu bars make it
+    // disagree with the client height, the client height wins.
+    SetWindowPos(hwnd_, nullptr, 0, 0, width, px(controls::kFormOuterHeight, dpi_),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    fitClientHeight();
+
+    board_.InitBoard();
+    board_.Mix();
+}
+
+void FrmTovrin::ImgGrid_Click(Cell c) {
+    board_.ClickCell(c);
+}
+
+void FrmTovrin::CmdMix_Click() {
+    board_.Mix();
+}
+
+void FrmTovrin::CmdExit_Click() {
+    DestroyWindow(hwnd_);
+}
+
+void FrmTovrin::MnuAuthor_Click() {
+    FrmAuthTovrin dialog;
+    dialog.showModal(instance_, hwnd_);
+}
+
+// Exactly a click on the cell the tile comes from; off the board that is a refused move.
+void FrmTovrin::slide(Slide way) {
+    const Cell c = board_.SlideCell(way);
+    if (!isCell(c) || IsWindowEnabled(ImgGrid[static_cast<std::size_t>(c)])) {
+        ImgGrid_Click(c);
+    }
+}
+
+bool FrmTovrin::preTranslate(const MSG& msg) {
+    if (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd)) {
+        return false;
+    }
+    if (msg.message == WM_KEYDOWN) {
+        switch (msg.wParam) {
+        case VK_LEFT:
+            slide(Slide::Left);
+            return true;
+        case VK_RIGHT:
+            slide(Slide::Right);
+            return true;
+        case VK_UP:
+            slide(Slide::Up);
+            return true;
+        case VK_DOWN:
+            slide(Slide::Down);
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (msg.message == WM_SYSCHAR) {
+        // The access keys act at once, with no pressed-button animation in between.
+        const auto key = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(msg.wParam)));
+        if (key == accessKey(controls::kCmdMix.caption)) {
+            SetFocus(CmdMix);
+            CmdMix_Click();
+            return true;
+        }
+        if (key == accessKey(controls::kCmdExit.caption)) {
+            SetFocus(CmdExit);
+            CmdExit_Click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void FrmTovrin::layOut() {
+    if (font_ != nullptr) {
+        DeleteObject(font_);
+    }
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, dpi_);
+    font_ = CreateFontIndirectW(&metrics.lfMessageFont);
+
+    const std::pair<HWND, controls::Rect> buttons[] = {
+        {CmdNone, controls::kCmdNone.place},
+        {CmdMix, controls::kCmdMix.place},
+        {CmdExit, controls::kCmdExit.place},
+    };
+    for (const auto& [button, place] : buttons) {
+        const RECT r = pxRect(place, dpi_);
+        SetWindowPos(button, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    }
+    for (Cell c : kCells) {
+        const RECT r = pxRect(controls::cellPlace(rowOf(c), columnOf(c)), dpi_);
+        SetWindowPos(ImgGrid[static_cast<std::size_t>(c)], nullptr, r.left, r.top, r.right - r.left,
+                     r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    RECT outer{0, 0, px(controls::kFormClientWidth, dpi_), px(controls::kFormClientHeight, dpi_)};
+    AdjustWindowRectExForDpi(&outer, kFrameStyle, TRUE, kFrameExStyle, dpi_);
+    SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    fitClientHeight();
+}
+
+// A menu bar that wraps, or a frame unlike the one AdjustWindowRectEx assumes, changes the
+// client height: correct the outer height by what is missing.
+void FrmTovrin::fitClientHeight() {
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    const int missing = px(controls::kFormClientHeight, dpi_) - client.bottom;
+    const int extraWidth = px(controls::kFormClientWidth, dpi_) - client.right;
+    if (missing == 0 && extraWidth == 0) {
+        return;
+    }
+    RECT outer;
+    GetWindowRect(hwnd_, &outer);
+    SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left + extraWidth,
+                 outer.bottom - outer.top + missing, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The focused button is the default one, so Enter presses it, as in a dialog.
+void FrmTovrin::makeDefault(HWND button) {
+    for (HWND b : {CmdNone, CmdMix, CmdExit}) {
+        SendMessageW(b, BM_SETSTYLE, b == button ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    }
+}
+
+LRESULT CALLBACK FrmTovrin::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* created =
+            static_cast<FrmTovrin*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+        created->hwnd_ = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+    }
+    auto* window = reinterpret_cast<FrmTovrin*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (window == nullptr) {
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    return window->handle(message, wParam, lParam);
+}
+
+LRESULT FrmTovrin::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND: {
+        const int id = LOWORD(wParam);
+        const int code = HIWORD(wParam);
+        if (code == BN_SETFOCUS && lParam != 0) {
+            makeDefault(reinterpret_cast<HWND>(lParam));
+            return 0;
+        }
+        if (code != BN_CLICKED) { // BN_CLICKED is 0, as a menu command's code is
+            return 0;
+        }
+        if (id == kIdCmdMix) {
+            CmdMix_Click();
+        } else if (id == kIdCmdExit) {
+            CmdExit_Click();
+        } else if (id == kIdMnuAuthor) {
+            MnuAuthor_Click();
+        } else if (id >= kIdFirstCell && isCell(id - kIdFirstCell)) {
+            ImgGrid_Click(static_cast<Cell>(id - kIdFirstCell));
+        }
+        return 0;
+    }
+    case DM_GETDEFID: {
+        HWND focus = GetFocus();
+        const HWND button = (focus == CmdMix || focus == CmdExit) ? focus : CmdNone;
+        return MAKELRESULT(GetDlgCtrlID(button), DC_HASDEFID);
+    }
+    case WM_NEXTDLGCTL: {
+        // The dialog manager's Tab and Shift+Tab, which a plain window must carry out itself.
+        HWND next = LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam)
+                                        : GetNextDlgTabItem(hwnd_, GetFocus(), wParam != 0);
+        if (next != nullptr) {
+            SetFocus(next);
+        }
+        return 0;
+    }
+    case WM_ACTIVATE:
+        // Keep the focused button across deactivation, as a dialog does.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            if (focus != nullptr && IsChild(hwnd_, focus)) {
+                focus_ = focus;
+            }
+        } else if (focus_ != nullptr) {
+            SetFocus(focus_);
+        }
+        return 0;
+    case WM_DPICHANGED: {
+        dpi_ = HIWORD(wParam);
+        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top,
+                     suggested->right - suggested->left, suggested->bottom - suggested->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        layOut();
+        return 0;
+    }
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+void FrmTovrin::showPicture(Cell c, Picture k) {
+    const auto cell = static_cast<std::size_t>(c);
+    cells_[cell].picture = &ImgSrc[static_cast<std::size_t>(k)];
+    // What a screen reader says of the cell, from the same picture the player sees.
+    SetWindowTextW(ImgGrid[cell], wide(controls::cellSpokenName(k)).c_str());
+    InvalidateRect(ImgGrid[cell], nullptr, FALSE);
+}
+
+void FrmTovrin::setCellEnabled(Cell c, bool enabled) {
+    EnableWindow(ImgGrid[static_cast<std::size_t>(c)], enabled ? TRUE : FALSE);
+}
+
+void FrmTovrin::beep() {
+    MessageBeep(MB_OK);
+}
+
+} // namespace tovrin::win32

@@ -1,0 +1,69 @@
+// The puzzle window on Win32: the board, Mix and Exit, and the "Author" menu command.
+#pragma once
+
+#include "board.h"
+#include "pictures.h"
+
+#include <array>
+#include <windows.h>
+
+namespace tovrin::win32 {
+
+class FrmTovrin final : private CellView {
+public:
+    // Creates the window hidden, lays out a mixed board and centres the window on the screen.
+    explicit FrmTovrin(HINSTANCE instance);
+    ~FrmTovrin() override;
+    FrmTovrin(const FrmTovrin&) = delete;
+    FrmTovrin& operator=(const FrmTovrin&) = delete;
+
+    HWND hwnd() const { return hwnd_; }
+    void show(int how);
+    // Keys the window takes before the dialog manager sees them: the arrows, which play, and
+    // Alt+M and Alt+X, which press their buttons at once. True when `msg` was taken.
+    bool preTranslate(const MSG& msg);
+
+    // One board cell's window state; the cell's window procedure reads it.
+    struct CellState {
+        const PixelImage* picture = nullptr;
+        bool pressed = false;
+    };
+
+private:
+    static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void Form_Load();
+    void ImgGrid_Click(Cell c);
+    void CmdMix_Click();
+    void CmdExit_Click();
+    void MnuAuthor_Click();
+    void slide(Slide way);
+
+    void layOut();
+    void fitClientHeight();
+    void makeDefault(HWND button);
+
+    void showPicture(Cell c, Picture k) override;
+    void setCellEnabled(Cell c, bool enabled) override;
+    void beep() override;
+
+    HINSTANCE instance_;
+    HWND hwnd_ = nullptr;
+    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
+    HFONT font_ = nullptr;
+    HMENU menu_ = nullptr;
+    HWND focus_ = nullptr; // the control that had the focus when the window was deactivated
+
+    std::array<PixelImage, kPictureCount> ImgSrc;
+    std::array<HWND, kCellTableSize> ImgGrid{};
+    std::array<CellState, kCellTableSize> cells_{};
+    HWND CmdNone = nullptr;
+    HWND CmdMix = nullptr;
+    HWND CmdExit = nullptr;
+
+    ClockRandom random_;
+    Board board_{*this, random_};
+};
+
+} // namespace tovrin::win32

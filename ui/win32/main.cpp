@@ -1,0 +1,26 @@
+// Tovrin's entry on Windows: opens the puzzle window and runs the message loop.
+#include "frmtovrin.h"
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+    // Tooltips and the visual styles that the manifest asks for.
+    INITCOMMONCONTROLSEX common{};
+    common.dwSize = sizeof(common);
+    common.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
+    InitCommonControlsEx(&common);
+
+    tovrin::win32::FrmTovrin window(instance);
+    window.show(show);
+    MSG msg{};
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        // The dialog manager gives the plain window Tab, Enter on the default button and Esc.
+        if (!window.preTranslate(msg) && !IsDialogMessageW(window.hwnd(), &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+    return static_cast<int>(msg.wParam);
+}

@@ -81,12 +81,18 @@ void SoakTest::randomPlayKeepsTheBoardWhole() {
             ++mixes;
         }
         if (click % 500 == 0) {
-            QTimer::singleShot(0, [] {
+            // The dialog opens right after the command returns; closed, its handler returns.
+            bool closed = false;
+            QTimer closer;
+            connect(&closer, &QTimer::timeout, [&closed] {
                 if (QWidget* dialog = QApplication::activeModalWidget()) {
                     dialog->close();
+                    closed = true;
                 }
             });
+            closer.start(1);
             author->trigger();
+            QVERIFY(QTest::qWaitFor([&closed] { return closed; }));
             ++dialogs;
         }
         const QString wrong = wrongInWindow(window);

@@ -42,6 +42,8 @@ QLabel* boldLabel(const QString& text, const char* name, const QString& toolTip,
 FrmAuthTovrin::FrmAuthTovrin(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("FrmAuthTovrin"));
+    // With no caption, the name a screen reader announces; the Windows front-end uses the same.
+    setAccessibleName(tr("About Tovrin"));
     setFixedSize(twips(3615), twips(1425));
     QPalette face = palette();
     face.setColor(QPalette::Window, QColor(0, 192, 192));

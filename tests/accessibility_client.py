@@ -9,6 +9,7 @@ import time
 from collections import deque
 
 import pyatspi
+from gi.repository import GLib
 
 SOLVED = (1, 2, 3, 4, 5, 6, 7, 8, 0)
 CELLS = (5, 6, 7, 10, 11, 12, 15, 16, 17)
@@ -205,7 +206,10 @@ def main():
 
     # "Author" answers at once, and its dialog opens right after.
     started = time.monotonic()
-    press(game.author)
+    try:
+        press(game.author)
+    except GLib.GError as error:
+        fail(f"the Author action gave no answer: {error}")
     answered = time.monotonic() - started
     if answered > 1.0:
         fail(f"the Author action took {answered:.1f} s to return")

@@ -44,6 +44,18 @@ def descendants(node):
         yield from descendants(child)
 
 
+def role(node):
+    try:
+        return node.getRole()
+    except GLib.GError:
+        return None  # gone since it was listed, as a closed dialog is
+
+
+def dialogs(app):
+    app.clearCache()
+    return [c for c in children(app) if role(c) == pyatspi.ROLE_DIALOG]
+
+
 def find_app():
     desktop = pyatspi.Registry.getDesktop(0)
     return next((a for a in children(desktop) if a.name == "Tovrin"), None)
@@ -108,9 +120,27 @@ class Game:
                 fail(f"cell {c} is named {name!r}")
         return tuple(tiles), solved
 
+    def new_mix(self, before):
+        """Waits for a mixed board other than `before`. The names arrive one by one, so a
+        board counts once two reads 50 ms apart agree and it holds every tile once."""
+        def settled():
+            first = self.board()
+            time.sleep(0.05)
+            board = self.board()
+            ok = (board == first and board[0] != before and not board[1]
+                  and sorted(board[0]) == list(range(9)))
+            return ok and board[0]
+        return wait_for("new mix", settled, 5.0)
+
     def press_and_expect(self, cell, expected, what):
+        before = self.board()[0]
         press(self.cells[cell])
-        seen = wait_for(what, lambda: (b := self.board()[0]) == expected and b, 5.0)
+        deadline = time.monotonic() + 5.0
+        while (seen := self.board()[0]) != expected:
+            if time.monotonic() > deadline:
+                fail(f"{what}: pressed cell {cell} on {before}, expected {expected}, "
+                     f"the board reads {seen}")
+            time.sleep(0.05)
         return seen
 
     def unchanged_after(self, node, what):
@@ -189,11 +219,10 @@ def main():
         if mixes > 200:
             fail("200 mixes gave no solvable board")
         press(game.mix)
-        tiles = wait_for("new mix", lambda: (b := game.board()[0]) != tiles and b, 5.0)
+        tiles = game.new_mix(tiles)
     for cell in path:
         tiles = game.press_and_expect(cell, slide(tiles, cell), f"move of cell {cell}")
-    if game.board() != (SOLVED, True):
-        fail(f"after {len(path)} moves the board is {game.board()}")
+    wait_for("completion mark", lambda: game.board() == (SOLVED, True), 5.0)
     print(f"solved in {len(path)} presses after {mixes} extra mixes")
 
     # A solved board takes no more moves: its top rows are closed.
@@ -202,7 +231,7 @@ def main():
     game.unchanged_after(game.cells[12], "a press on a closed cell")
 
     press(game.mix)
-    tiles = wait_for("mix", lambda: (b := game.board()) != (SOLVED, True) and b[0], 5.0)
+    tiles = game.new_mix(SOLVED)
 
     # "Author" answers at once, and its dialog opens right after.
     started = time.monotonic()
@@ -213,9 +242,7 @@ def main():
     answered = time.monotonic() - started
     if answered > 1.0:
         fail(f"the Author action took {answered:.1f} s to return")
-    dialog = wait_for(
-        "dialog", lambda: next((c for c in children(app) if c.getRole() == pyatspi.ROLE_DIALOG),
-                               None), 5.0)
+    dialog = wait_for("dialog", lambda: next(iter(dialogs(app)), None), 5.0)
     print(f"Author answered in {1000 * answered:.1f} ms; dialog {dialog.name!r}")
     if dialog.name != "About Tovrin":
         fail(f"the dialog is named {dialog.name!r}")
@@ -237,8 +264,9 @@ def main():
         fail("Exit under the dialog ended the game")
 
     press(ok)
-    wait_for("dialog to close", lambda: not any(
-        c.getRole() == pyatspi.ROLE_DIALOG for c in children(app)), 5.0)
+    wait_for("dialog to close", lambda: not dialogs(app), 5.0)
+    if not game.cells[12].getState().contains(pyatspi.STATE_ENABLED):
+        fail("the dialog has gone but the puzzle window is still disabled")
     tiles = game.press_and_expect(12, slide(tiles, 12), "move after the dialog closed")
 
     press(game.exit)

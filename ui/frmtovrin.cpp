@@ -161,8 +161,10 @@ void FrmTovrin::MnuAuthor_Click() {
     const QPointer<QWidget> focus = focusWidget();
     setEnabled(false);
     FrmAuthTovrin dialog;
+    // Enabled again in the same step that hides the dialog, so that nobody who sees it gone
+    // finds the window still closed.
+    connect(&dialog, &QDialog::finished, this, [this] { setEnabled(true); });
     dialog.exec();
-    setEnabled(true);
     if (focus) {
         focus->setFocus(); // disabling took the focus away
     }

@@ -146,8 +146,9 @@ Spread spread(std::vector<double> values) {
 }
 
 // The inputs whose latency is measured, in the order they are tried.
-enum Input { kClick, kArrow, kAltM, kInputs };
-const char* const kInputNames[kInputs] = {"click on a movable tile", "arrow key", "Alt+M"};
+enum Input { kClick, kArrow, kMixClick, kAltM, kInputs };
+const char* const kInputNames[kInputs] = {"click on a movable tile", "arrow key", "click on Mix",
+                                          "Alt+M"};
 
 // Where the game's board lies in its window: the client area of 324 x 278 pixels fills the
 // window below the menu bar, and the 192-pixel board stands at (67, 16) in it.
@@ -252,10 +253,14 @@ bool measureLatency(Display* display, const char* program, int tries,
     static const KeySym kArrows[4] = {XK_Down, XK_Right, XK_Up, XK_Left};
     int step = 0; // the blank is in cell 17 after every mix and at step 0 of the walk
     for (int input = 0; input < kInputs; ++input) {
+        const bool move = input == kClick || input == kArrow;
+        const bool click = input == kClick || input == kMixClick;
         int missed = 0;
         for (int t = 0; t < tries && missed < 5; ++t) {
             if (input == kClick) {
                 clickAt(display, geometry.cellX(kWalk[step]), geometry.cellY(kWalk[step]));
+            } else if (input == kMixClick) {
+                clickAt(display, geometry.mixX(), geometry.mixY());
             } else if (input == kAltM) {
                 key(display, XK_Alt_L, true);
             }
@@ -263,7 +268,7 @@ bool measureLatency(Display* display, const char* program, int tries,
             forgetEvents(display);
 
             const auto start = Clock::now();
-            if (input == kClick) {
+            if (click) {
                 XTestFakeButtonEvent(display, 1, True, CurrentTime);
                 XTestFakeButtonEvent(display, 1, False, CurrentTime);
                 XFlush(display);
@@ -280,19 +285,17 @@ bool measureLatency(Display* display, const char* program, int tries,
             }
             if (latency) {
                 ms[input].push_back(*latency);
-                if (input != kAltM) {
-                    step = (step + 1) % 4;
-                }
-            } else if (input != kAltM) {
-                // A move refused: the board was solved by chance. A mix opens it again and
-                // leaves the blank where it stands.
-                ++missed;
-                clickAt(display, geometry.mixX(), geometry.mixY());
-                XTestFakeButtonEvent(display, 1, True, CurrentTime);
-                XTestFakeButtonEvent(display, 1, False, CurrentTime);
-                XFlush(display);
+                step = move ? (step + 1) % 4 : step;
             } else {
                 ++missed;
+                if (move) {
+                    // A move refused: the board was solved by chance. A mix opens it again
+                    // and leaves the blank where it stands.
+                    clickAt(display, geometry.mixX(), geometry.mixY());
+                    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+                    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+                    XFlush(display);
+                }
             }
             // Let the game go idle again, at no fixed phase to its timers.
             std::this_thread::sleep_for(std::chrono::milliseconds(30 + t % 7));

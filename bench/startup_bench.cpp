@@ -1,13 +1,18 @@
-// Start-up benchmark: launches the game and a minimal Xlib program in turn on the current X
-// display and prints, for each, the time to the first painted window, the memory it holds a
-// second later and the CPU it uses while idle. It reports figures; it never fails on them.
+// Start-up and input benchmark: launches the game and a minimal Xlib program in turn on the
+// current X display and prints, for each, the time to the first painted window, the memory it
+// holds a second later and the CPU it uses while idle; then times how soon the game repaints
+// its board after a click, an arrow key and Alt+M. It reports figures; it never fails on them.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/keysym.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <poll.h>
 #include <signal.h>
 #include <sstream>
@@ -77,6 +82,30 @@ bool painted(Display* display, Window window) {
     return white;
 }
 
+// The first top-level window mapped since the last XSync, once it is painted; 0 if none is
+// by the deadline.
+Window paintedWindow(Display* display, Clock::time_point deadline) {
+    Window window = 0;
+    while (Clock::now() < deadline) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && !event.xmap.override_redirect && !window) {
+                window = event.xmap.window;
+            }
+        }
+        if (window && painted(display, window)) {
+            return window;
+        }
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, window ? 0 : 1);
+        if (window) {
+            std::this_thread::sleep_for(200us);
+        }
+    }
+    return 0;
+}
+
 bool measure(Display* display, const char* program, Sample& sample) {
     XSync(display, True); // forget the events of the run before
 
@@ -87,27 +116,7 @@ bool measure(Display* display, const char* program, Sample& sample) {
         _exit(127);
     }
 
-    Window window = 0;
-    bool ok = false;
-    const auto deadline = start + 20s;
-    while (Clock::now() < deadline) {
-        while (XPending(display)) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == MapNotify && !event.xmap.override_redirect && !window) {
-                window = event.xmap.window;
-            }
-        }
-        if (window && painted(display, window)) {
-            ok = true;
-            break;
-        }
-        pollfd connection{ConnectionNumber(display), POLLIN, 0};
-        poll(&connection, 1, window ? 0 : 1);
-        if (window) {
-            std::this_thread::sleep_for(200us);
-        }
-    }
+    const bool ok = paintedWindow(display, start + 20s) != 0;
     const auto firstPaint = Clock::now();
     if (ok) {
         sample.firstPaintMs = std::chrono::duration<double, std::milli>(firstPaint - start).count();
@@ -136,39 +145,169 @@ Spread spread(std::vector<double> values) {
     return {median, values.front(), values.back()};
 }
 
-} // namespace
+// The inputs whose latency is measured, in the order they are tried.
+enum Input { kClick, kArrow, kMixClick, kAltM, kInputs };
+const char* const kInputNames[kInputs] = {"click on a movable tile", "arrow key", "click on Mix",
+                                          "Alt+M"};
 
-int main(int argc, char* argv[]) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s GAME FLOOR [RUNS]\n", argv[0]);
-        return 2;
-    }
-    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 10;
-    const char* programs[2] = {argv[1], argv[2]};
-    std::vector<Sample> samples[2];
-    // One connection for the whole run: an X server may reset whenever its last client leaves.
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "no X display\n");
-        return 1;
-    }
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+// Where the game's board lies in its window: the client area of 324 x 278 pixels fills the
+// window below the menu bar, and the 192-pixel board stands at (67, 16) in it.
+struct GameGeometry {
+    int rootX = 0, rootY = 0; // the window's top-left on the screen
+    int clientTop = 0;
+    XRectangle board() const { return {67, static_cast<short>(clientTop + 16), 192, 192}; }
+    // The centre of board cell c (5 6 7 / 10 11 12 / 15 16 17), on the screen.
+    int cellX(int c) const { return rootX + 67 + 64 * (c % 5) + 32; }
+    int cellY(int c) const { return rootY + clientTop + 16 + 64 * (c / 5 - 1) + 32; }
+    int mixX() const { return rootX + 64 + 40; }
+    int mixY() const { return rootY + clientTop + 232 + 16; }
+};
 
-    for (int run = 0; run < runs; ++run) {
-        // Interleaved, and in turns which goes first, so that drift hits both alike.
-        for (int k = 0; k < 2; ++k) {
-            const int which = (run + k) % 2;
-            Sample sample;
-            if (measure(display, programs[which], sample)) {
-                samples[which].push_back(sample);
+bool meets(const XRectangle& a, const XRectangle& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// Milliseconds from now until the window's board is next repainted, or nothing within 1 s.
+std::optional<double> boardRepaint(Display* display, int damageEvent, const XRectangle& board,
+                                   Clock::time_point start) {
+    const auto deadline = start + 1s;
+    for (;;) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type != damageEvent + XDamageNotify) {
+                continue;
+            }
+            const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+            if (meets(damage.area, board)) {
+                return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             }
         }
-        std::fprintf(stderr, "run %d of %d done\n", run + 1, runs);
+        const auto left = deadline - Clock::now();
+        if (left <= 0s) {
+            return std::nullopt;
+        }
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1,
+             static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count()));
     }
-    if (samples[0].empty() || samples[1].empty()) {
-        return 1;
-    }
+}
 
+void forgetEvents(Display* display) {
+    XSync(display, False);
+    while (XPending(display)) {
+        XEvent event;
+        XNextEvent(display, &event);
+    }
+}
+
+void key(Display* display, KeySym symbol, bool down) {
+    XTestFakeKeyEvent(display, XKeysymToKeycode(display, symbol), down, CurrentTime);
+    XFlush(display);
+}
+
+void clickAt(Display* display, int x, int y) {
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    XSync(display, False);
+}
+
+// Starts the game, then times `tries` inputs of each kind from the synthetic press to the
+// first repaint of the board that the DAMAGE extension reports. Moves walk the blank round
+// the bottom-right square, 17 -> 12 -> 11 -> 16 -> 17, which every layout allows: the tile
+// above a blank in a corner, beside a blank on an edge and below a blank in the centre always
+// has the right axis.
+bool measureLatency(Display* display, const char* program, int tries,
+                    std::vector<double> (&ms)[kInputs]) {
+    int damageEvent = 0, damageError = 0, xtest = 0, major = 0, minor = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError) ||
+        !XTestQueryExtension(display, &xtest, &xtest, &major, &minor)) {
+        std::fprintf(stderr, "the X server lacks DAMAGE or XTEST\n");
+        return false;
+    }
+    XSync(display, True);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execl(program, program, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const Window window = paintedWindow(display, Clock::now() + 20s);
+    if (!window) {
+        std::fprintf(stderr, "%s showed no painted window within 20 s\n", program);
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        return false;
+    }
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, window, &attributes);
+    GameGeometry geometry;
+    geometry.clientTop = attributes.height - 278;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &geometry.rootX,
+                          &geometry.rootY, &child);
+    const Damage damage = XDamageCreate(display, window, XDamageReportRawRectangles);
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    std::this_thread::sleep_for(500ms);
+
+    static const int kWalk[4] = {12, 11, 16, 17};
+    static const KeySym kArrows[4] = {XK_Down, XK_Right, XK_Up, XK_Left};
+    int step = 0; // the blank is in cell 17 after every mix and at step 0 of the walk
+    for (int input = 0; input < kInputs; ++input) {
+        const bool move = input == kClick || input == kArrow;
+        const bool click = input == kClick || input == kMixClick;
+        int missed = 0;
+        for (int t = 0; t < tries && missed < 5; ++t) {
+            if (input == kClick) {
+                clickAt(display, geometry.cellX(kWalk[step]), geometry.cellY(kWalk[step]));
+            } else if (input == kMixClick) {
+                clickAt(display, geometry.mixX(), geometry.mixY());
+            } else if (input == kAltM) {
+                key(display, XK_Alt_L, true);
+            }
+            std::this_thread::sleep_for(5ms);
+            forgetEvents(display);
+
+            const auto start = Clock::now();
+            if (click) {
+                XTestFakeButtonEvent(display, 1, True, CurrentTime);
+                XTestFakeButtonEvent(display, 1, False, CurrentTime);
+                XFlush(display);
+            } else {
+                key(display, input == kArrow ? kArrows[step] : XK_m, true);
+            }
+            const std::optional<double> latency =
+                boardRepaint(display, damageEvent, geometry.board(), start);
+            if (input == kArrow) {
+                key(display, kArrows[step], false);
+            } else if (input == kAltM) {
+                key(display, XK_m, false);
+                key(display, XK_Alt_L, false);
+            }
+            if (latency) {
+                ms[input].push_back(*latency);
+                step = move ? (step + 1) % 4 : step;
+            } else {
+                ++missed;
+                if (move) {
+                    // A move refused: the board was solved by chance. A mix opens it again
+                    // and leaves the blank where it stands.
+                    clickAt(display, geometry.mixX(), geometry.mixY());
+                    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+                    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+                    XFlush(display);
+                }
+            }
+            // Let the game go idle again, at no fixed phase to its timers.
+            std::this_thread::sleep_for(std::chrono::milliseconds(30 + t % 7));
+        }
+    }
+    XDamageDestroy(display, damage);
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    return true;
+}
+
+void printStartup(const std::vector<Sample> (&samples)[2]) {
     struct Metric {
         const char* name;
         double Sample::*field;
@@ -196,6 +335,65 @@ int main(int argc, char* argv[]) {
             std::printf(" %8.1f", s[0].median / s[1].median);
         }
         std::printf("\n");
+    }
+}
+
+void printLatency(Display* display, const char* game, int tries) {
+    std::vector<double> ms[kInputs];
+    if (!measureLatency(display, game, tries, ms)) {
+        return;
+    }
+    std::printf("\n%-30s %26s %8s\n", "input to board repaint (ms)", "median [min, max]", "tries");
+    for (int input = 0; input < kInputs; ++input) {
+        if (ms[input].empty()) {
+            std::printf("%-30s %26s\n", kInputNames[input], "no repaint within 1 s");
+            continue;
+        }
+        const Spread s = spread(ms[input]);
+        std::printf("%-30s %9.1f [%6.1f, %6.1f] %8zu\n", kInputNames[input], s.median, s.min, s.max,
+                    ms[input].size());
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s GAME FLOOR [RUNS [TRIES]]\n", argv[0]);
+        return 2;
+    }
+    const int runs = argc > 3 ? std::max(0, std::atoi(argv[3])) : 10;
+    // TRIES 0 leaves out the input timings.
+    const int tries = argc > 4 ? std::max(0, std::atoi(argv[4])) : 60;
+    const char* programs[2] = {argv[1], argv[2]};
+    std::vector<Sample> samples[2];
+    // One connection for the whole run: an X server may reset whenever its last client leaves.
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "no X display\n");
+        return 1;
+    }
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+
+    for (int run = 0; run < runs; ++run) {
+        // Interleaved, and in turns which goes first, so that drift hits both alike.
+        for (int k = 0; k < 2; ++k) {
+            const int which = (run + k) % 2;
+            Sample sample;
+            if (measure(display, programs[which], sample)) {
+                samples[which].push_back(sample);
+            }
+        }
+        std::fprintf(stderr, "run %d of %d done\n", run + 1, runs);
+    }
+    if (runs > 0 && (samples[0].empty() || samples[1].empty())) {
+        return 1;
+    }
+    if (runs > 0) {
+        printStartup(samples);
+    }
+    if (tries > 0) {
+        printLatency(display, argv[1], tries);
     }
     return 0;
 }

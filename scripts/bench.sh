@@ -1,17 +1,18 @@
 #!/bin/sh
-# Measures Tovrin's start-up against a minimal window on a virtual X display: time to the
-# first painted window, memory a second later, and CPU while idle. First the Qt game beside
-# an Xlib window, then Tovrin.exe beside a Win32 window, both under Wine, with the size of
-# Tovrin.exe. Prints figures only.
-# Usage: scripts/bench.sh [RUNS]  (10 by default)
+# Measures Tovrin against a minimal window on a virtual X display: time to the first painted
+# window, memory a second later, CPU while idle, and for the Qt game the time from a click, an
+# arrow key and Alt+M to the board's repaint. First the Qt game beside an Xlib window, then
+# Tovrin.exe beside a Win32 window, both under Wine, with the size of Tovrin.exe. Prints
+# figures only.
+# Usage: scripts/bench.sh [RUNS [TRIES]]  (10 start-ups and 60 tries of each input by default)
 set -eu
 cd "$(dirname "$0")/.."
 runs=${1:-10}
 
 sh scripts/deps.sh ca-certificates g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins \
-    libgl-dev libx11-dev fonts-dejavu-core fonts-liberation2 xvfb xauth \
-    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 libxcursor1 libxi6 \
-    libxrandr2 libxrender1 libxinerama1 libxcomposite1 libxfixes3
+    libgl-dev libx11-dev libxtst-dev libxdamage-dev fonts-dejavu-core fonts-liberation2 \
+    xvfb xauth g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 libxcursor1 \
+    libxi6 libxrandr2 libxrender1 libxinerama1 libxcomposite1 libxfixes3
 # Fresh build folders leave the tests out; ones that the test command set up keep them.
 [ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=OFF
@@ -24,7 +25,8 @@ cmake --build build-windows --target tovrin tovrin_floor_window_win32
 echo "Qt game beside an Xlib window:"
 # -noreset: the server must not restart between runs when the last client has left.
 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
-    build/bench/tovrin_startup_bench build/ui/qt/tovrin build/bench/tovrin_floor_window "$runs"
+    build/bench/tovrin_startup_bench build/ui/qt/tovrin build/bench/tovrin_floor_window "$runs" \
+    "${2:-60}"
 
 exe=build-windows/ui/win32/Tovrin.exe
 work=$(mktemp -d)
@@ -54,7 +56,7 @@ xvfb-run -a -s "-screen 0 1024x768x24 -noreset" sh -c '
     "$1" wineboot --init >>"$2/wine.log" 2>&1 </dev/null
     "$server" -p >>"$2/wine.log" 2>&1 </dev/null
     status=0
-    "$3" "$2/Tovrin.exe" "$2/floor" "$4" || status=$?
+    "$3" "$2/Tovrin.exe" "$2/floor" "$4" 0 || status=$?
     "$server" -k
     "$server" -w
     exit $status

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 # validators, packaging tools and MinGW resource compiler for the install and package tests.
 sh scripts/deps.sh ca-certificates g++ cmake ninja-build pkg-config libgtest-dev \
     qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation2 \
-    xvfb xauth xdotool x11-utils \
+    xvfb xauth xdotool x11-utils imagemagick at-spi2-core python3-pyatspi dbus procps \
     desktop-file-utils appstream dpkg-dev file binutils binutils-mingw-w64-x86-64 \
     g++-mingw-w64-x86-64-posix googletest wine wine64 libxcursor1 libxi6 libxrandr2 \
     libxrender1 libxinerama1 libxcomposite1 libxfixes3 openbox libx11-dev libxfixes-dev icoutils

@@ -4,12 +4,15 @@
 #include "qtpictures.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -36,21 +39,34 @@ struct Seen {
     QImage cursor;
     bool okPressed = false;
     QString spokenOK, spokenLabel1, spokenLabel4;
+    bool answeredFirst = false; // the command returned before the dialog opened
+    QString name;
+    QAccessible::Role role = QAccessible::NoRole;
 };
 
 enum class Closer { ClickOK, Enter, Esc };
+enum class Opener { Trigger, AccessibleAction };
 
 // Opens the dialog through the menu command, runs `whileOpen`, then closes it with `closer`.
 // Returns once the menu command's handler has returned.
 Seen openAuthor(FrmTovrin& window, Closer closer,
-                const std::function<void(FrmAuthTovrin&)>& whileOpen = {}) {
+                const std::function<void(FrmAuthTovrin&)>& whileOpen = {},
+                Opener opener = Opener::Trigger) {
     Seen seen;
-    QTimer::singleShot(0, &window, [&] {
+    bool closed = false;
+    // The command answers at once and the dialog opens right after, in the event loop; this
+    // watch then runs inside the dialog's modal loop.
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<FrmAuthTovrin*>(QApplication::activeModalWidget());
         if (!dialog) {
             return;
         }
+        watch.stop();
         seen.opened = QTest::qWaitForWindowActive(dialog);
+        seen.name = QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Name);
+        seen.role = QAccessible::queryAccessibleInterface(dialog)->role();
         seen.modal = dialog->isModal();
         seen.titleBar = dialog->windowFlags() & Qt::WindowTitleHint;
         seen.pos = dialog->pos();
@@ -93,8 +109,18 @@ Seen openAuthor(FrmTovrin& window, Closer closer,
             QTest::keyClick(dialog, Qt::Key_Escape);
             break;
         }
+        closed = true;
     });
-    window.findChild<QAction*>("MnuAuthor")->trigger();
+    watch.start();
+    if (opener == Opener::Trigger) {
+        window.findChild<QAction*>("MnuAuthor")->trigger();
+    } else {
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(window.menuBar());
+        menu->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    seen.answeredFirst = !closed && !QApplication::activeModalWidget();
+    // A dialog that never opens leaves seen.opened false.
+    static_cast<void>(QTest::qWaitFor([&] { return closed; }, 10000));
     return seen;
 }
 
@@ -104,6 +130,53 @@ QPoint centredOn(const QRect& screen, const QSize& size) {
             screen.top() + (screen.height() - size.height()) / 2};
 }
 
+enum class Route { MouseOnCell, AltM, ArrowKey, PressCell, PressMix, PressExit, PressAuthor };
+
+void press(QObject* object) {
+    QAccessible::queryAccessibleInterface(object)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+}
+
+// Tries to act in the puzzle window by `route`, as a player or a screen reader would.
+void act(FrmTovrin& window, Route route) {
+    const QPoint cell12 = window.imgGrid(12)->mapTo(&window, window.imgGrid(12)->rect().center());
+    switch (route) {
+    case Route::MouseOnCell:
+        // Sent as the window system sends them, so that modality applies.
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, cell12);
+        break;
+    case Route::AltM:
+        QTest::keyClick(window.windowHandle(), Qt::Key_M, Qt::AltModifier);
+        break;
+    case Route::ArrowKey:
+        QTest::keyClick(window.windowHandle(), Qt::Key_Down); // slides the tile in cell 12
+        break;
+    case Route::PressCell:
+        press(window.imgGrid(12));
+        break;
+    case Route::PressMix:
+        press(window.findChild<QPushButton*>("CmdMix"));
+        break;
+    case Route::PressExit:
+        press(window.findChild<QPushButton*>("CmdExit"));
+        break;
+    case Route::PressAuthor:
+        QAccessible::queryAccessibleInterface(window.menuBar())
+            ->child(0)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        break;
+    }
+}
+
+int authorDialogs() {
+    int count = 0;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        count += qobject_cast<FrmAuthTovrin*>(widget) != nullptr;
+    }
+    return count;
+}
+
 } // namespace
 
 class FrmAuthTovrinTest : public QObject {
@@ -111,6 +184,11 @@ class FrmAuthTovrinTest : public QObject {
 
 private slots:
     void opensModalCentredAndAsDesigned();
+    void commandAnswersAtOnceThenOpensTheNamedDialog_data();
+    void commandAnswersAtOnceThenOpensTheNamedDialog();
+    void nothingInThePuzzleWindowActsUnderTheDialog_data();
+    void nothingInThePuzzleWindowActsUnderTheDialog();
+    void closedBoardStaysClosedAfterTheDialog();
     void closesOnOkEnterAndEsc_data();
     void closesOnOkEnterAndEsc();
     void blocksThePuzzleWindowAndLeavesTheBoardAlone();
@@ -144,6 +222,91 @@ void FrmAuthTovrinTest::opensModalCentredAndAsDesigned() {
     QCOMPARE(seen.hotSpot, QPoint(2, 0));
     QCOMPARE(seen.cursor.convertToFormat(QImage::Format_ARGB32),
              toQImage(authorCursorImage()).convertToFormat(QImage::Format_ARGB32));
+}
+
+void FrmAuthTovrinTest::commandAnswersAtOnceThenOpensTheNamedDialog_data() {
+    QTest::addColumn<Opener>("opener");
+    QTest::newRow("menu command") << Opener::Trigger;
+    QTest::newRow("screen reader's press") << Opener::AccessibleAction;
+}
+
+void FrmAuthTovrinTest::commandAnswersAtOnceThenOpensTheNamedDialog() {
+    QFETCH(Opener, opener);
+    FrmTovrin window;
+    window.show();
+    const Seen seen = openAuthor(window, Closer::ClickOK, {}, opener);
+    QVERIFY(seen.answeredFirst);
+    QVERIFY(seen.opened);
+    QVERIFY(seen.modal);
+    QCOMPARE(seen.role, QAccessible::Dialog);
+    QCOMPARE(seen.name, QStringLiteral("About Tovrin"));
+    QCOMPARE(authorDialogs(), 0);
+}
+
+void FrmAuthTovrinTest::nothingInThePuzzleWindowActsUnderTheDialog_data() {
+    QTest::addColumn<Route>("route");
+    QTest::newRow("mouse on a movable cell") << Route::MouseOnCell;
+    QTest::newRow("Alt+M") << Route::AltM;
+    QTest::newRow("arrow key") << Route::ArrowKey;
+    QTest::newRow("press action on a movable cell") << Route::PressCell;
+    QTest::newRow("press action on Mix") << Route::PressMix;
+    QTest::newRow("press action on Exit") << Route::PressExit;
+    QTest::newRow("press action on Author") << Route::PressAuthor;
+}
+
+void FrmAuthTovrinTest::nothingInThePuzzleWindowActsUnderTheDialog() {
+    QFETCH(Route, route);
+    FrmTovrin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* none = window.findChild<QPushButton*>("CmdNone");
+    QCOMPARE(QApplication::focusWidget(), none);
+    QSignalSpy beeps(&window, &FrmTovrin::beeped);
+    const std::string before = window.board().layout();
+    bool visibleUnder = false;
+    int moreDialogs = 0;
+
+    const Seen seen = openAuthor(window, Closer::Esc, [&](FrmAuthTovrin& dialog) {
+        // A second dialog would open inside this one's loop: close it and count it.
+        QTimer guard;
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (qobject_cast<FrmAuthTovrin*>(modal) && modal != &dialog) {
+                ++moreDialogs;
+                modal->close();
+            }
+        });
+        guard.start(1);
+        act(window, route);
+        QTest::qWait(150);
+        visibleUnder = window.isVisible();
+    });
+
+    QVERIFY(seen.opened);
+    QVERIFY(visibleUnder);
+    QCOMPARE(moreDialogs, 0);
+    QCOMPARE(window.board().layout(), before);
+    QCOMPARE(beeps.count(), 0);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    // Closed again, the window takes input as before, from where the focus was.
+    QVERIFY(window.isEnabled());
+    QVERIFY(window.findChild<QAction*>("MnuAuthor")->isEnabled());
+    QCOMPARE(window.focusWidget(), none);
+    press(window.imgGrid(12));
+    QCOMPARE(window.board().TilePos(kBlank), Cell(12));
+}
+
+void FrmAuthTovrinTest::closedBoardStaysClosedAfterTheDialog() {
+    FrmTovrin window;
+    window.board().setLayout("1 2 3 / 4 5 6 / 7 . 8");
+    window.show();
+    press(window.imgGrid(17)); // completes the board
+    QVERIFY(window.board().IsSolved());
+    QVERIFY(openAuthor(window, Closer::Enter).opened);
+    for (Cell c : kCells) {
+        QCOMPARE(window.imgGrid(c)->isEnabled(), rowOf(c) == 2);
+    }
 }
 
 void FrmAuthTovrinTest::closesOnOkEnterAndEsc_data() {

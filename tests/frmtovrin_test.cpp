@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <memory>
 
 using namespace tovrin;
@@ -46,6 +47,25 @@ QString spoken(const Board& board, Cell c) {
         .arg(board.TileAxis(t) == kHorizontal ? "left and right" : "up and down");
 }
 
+// Every cell whose tile differs from `before` shows what the board now holds, and a solved
+// board's blank shows the mark. (A layout set by hand is not drawn until something moves.)
+bool movedCellsShowTheBoard(FrmTovrin& window, const std::array<Tile, kCellTableSize>& before) {
+    const Board& board = window.board();
+    for (Cell c : kCells) {
+        const Tile t = board.CellTile(c);
+        if (t == before[c] && !(t == kBlank && board.IsSolved())) {
+            continue;
+        }
+        const Picture k = t != kBlank        ? picture(t, board.TileAxis(t))
+                          : board.IsSolved() ? kCompletionMark
+                                             : kBlankPicture;
+        if (window.imgGrid(c)->picture() != window.imgSrc(k)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool topRowsEnabled(FrmTovrin& window, bool enabled) {
     for (Cell c : kTopRows) {
         if (window.imgGrid(c)->isEnabled() != enabled) {
@@ -72,6 +92,10 @@ private slots:
     void aClickIsAPressAndAReleaseInOneCell();
     void cellsTellScreenReadersWhatTheyHold();
     void screenReadersPlayAndHearTheSolvedBoard();
+    void arrowKeysSlideAsAClickOnTheirCell_data();
+    void arrowKeysSlideAsAClickOnTheirCell();
+    void arrowKeysLeaveTabAndEnterAlone();
+    void screenReadersHearWhatTheGameIsAtStart();
     void enterAtStartDoesNothing();
     void altMMixes();
     void closeBoxEndsTheProgram();
@@ -285,6 +309,103 @@ void FrmTovrinTest::screenReadersPlayAndHearTheSolvedBoard() {
     }
 }
 
+void FrmTovrinTest::arrowKeysSlideAsAClickOnTheirCell_data() {
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("beeps");
+    const int left = Qt::Key_Left, right = Qt::Key_Right, up = Qt::Key_Up, down = Qt::Key_Down;
+    // An arrow names the way the tile moves: Left takes the tile right of the blank.
+    QTest::newRow("Down: the tile above, on an edge, slides down")
+        << "1 2 3 / 4 5 6 / 7 8 ." << QList{down} << "1 2 3 / 4 5 . / 7 8 6" << 0;
+    QTest::newRow("Right: the tile left, in the centre, slides right")
+        << "1 2 3 / 4 5 . / 7 8 6" << QList{right} << "1 2 3 / 4 . 5 / 7 8 6" << 0;
+    QTest::newRow("Up: the tile below, on an edge, slides up")
+        << "1 2 3 / 4 . 5 / 7 8 6" << QList{up} << "1 2 3 / 4 8 5 / 7 . 6" << 0;
+    QTest::newRow("Left: the tile right, in a corner, slides left")
+        << "1 2 3 / 4 8 5 / 7 . 6" << QList{left} << "1 2 3 / 4 8 5 / 7 6 ." << 0;
+    QTest::newRow("a round of the bottom-right square")
+        << "8 7 6 / 5 4 3 / 2 1 ." << QList{down, right, up, left} << "8 7 6 / 5 1 4 / 2 3 ." << 0;
+    QTest::newRow("the tile's axis refuses: beep")
+        << "1 2 3 / 4 . 5 / 7 8 6" << QList{left, right} << "1 2 3 / 4 . 5 / 7 8 6" << 2;
+    QTest::newRow("the move completes the board")
+        << "1 2 3 / 4 5 6 / 7 . 8" << QList{left} << "1 2 3 / 4 5 6 / 7 8 ." << 0;
+    QTest::newRow("a closed cell takes no key, an open one beeps")
+        << "1 2 3 / 4 5 6 / 7 . 8" << QList{left, down, right} << "1 2 3 / 4 5 6 / 7 8 ." << 1;
+    // No tile on that side: the cell number off the board, or round the end of a row.
+    QTest::newRow("top-left blank, Right and Down")
+        << ". 1 2 / 3 4 5 / 6 7 8" << QList{right, down} << ". 1 2 / 3 4 5 / 6 7 8" << 2;
+    QTest::newRow("top-right blank, Left")
+        << "1 2 . / 3 4 5 / 6 7 8" << QList{left} << "1 2 . / 3 4 5 / 6 7 8" << 1;
+    QTest::newRow("left-edge blank, Right")
+        << "1 2 3 / . 4 5 / 6 7 8" << QList{right} << "1 2 3 / . 4 5 / 6 7 8" << 1;
+    QTest::newRow("bottom-right blank, Up and Left")
+        << "8 7 6 / 5 4 3 / 2 1 ." << QList{up, left} << "8 7 6 / 5 4 3 / 2 1 ." << 2;
+}
+
+void FrmTovrinTest::arrowKeysSlideAsAClickOnTheirCell() {
+    QFETCH(QString, layout);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, after);
+    QFETCH(int, beeps);
+    FrmTovrin window;
+    QVERIFY(window.board().setLayout(layout.toStdString()));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* none = button(window, "CmdNone");
+    QSignalSpy beeped(&window, &FrmTovrin::beeped);
+    std::array<Tile, kCellTableSize> before{};
+    for (Cell c : kCells) {
+        before[c] = window.board().CellTile(c);
+    }
+
+    for (int key : keys) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    }
+
+    QCOMPARE(QString::fromStdString(window.board().layout()), after);
+    QCOMPARE(beeped.count(), beeps);
+    QVERIFY(window.board().consistent());
+    for (Cell c : kCells) {
+        QCOMPARE(window.imgGrid(c)->isEnabled(), !window.board().IsSolved() || rowOf(c) == 2);
+    }
+    // The keys play; they do not move the focus off the hidden button.
+    QCOMPARE(QApplication::focusWidget(), none);
+    QVERIFY(movedCellsShowTheBoard(window, before));
+}
+
+void FrmTovrinTest::arrowKeysLeaveTabAndEnterAlone() {
+    auto window = nearlySolvedWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), button(*window, "CmdMix"));
+
+    // On a button an arrow would move the focus; here it slides a tile and the focus stays.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QVERIFY(window->board().IsSolved());
+    QCOMPARE(QApplication::focusWidget(), button(*window, "CmdMix"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!window->board().IsSolved());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), button(*window, "CmdExit"));
+}
+
+void FrmTovrinTest::screenReadersHearWhatTheGameIsAtStart() {
+    FrmTovrin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // The focus starts on the hidden button, so that is what a screen reader reads first.
+    QWidget* first = QApplication::focusWidget();
+    QCOMPARE(first, button(window, "CmdNone"));
+    QCOMPARE(accessibleText(first), "Tovrin, a sliding-tile puzzle");
+    const QString howTo = accessibleText(first, QAccessible::Description);
+    for (const char* words : {"tiles 1 to 8", "arrow key", "Alt+M", "Esc"}) {
+        QVERIFY2(howTo.contains(QLatin1String(words)), words);
+    }
+}
+
 void FrmTovrinTest::enterAtStartDoesNothing() {
     auto window = nearlySolvedWindow();
     window->show();
@@ -328,8 +449,8 @@ void FrmTovrinTest::altMMixes() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
 
     // Only a mix opens a closed board and clears the mark. An access key presses its button
-    // after a short visible delay.
-    QTRY_VERIFY(topRowsEnabled(*window, true));
+    // at once.
+    QVERIFY(topRowsEnabled(*window, true));
     QCOMPARE(window->imgGrid(17)->picture(), window->imgSrc(kBlankPicture));
     QVERIFY(!window->board().IsSolved());
 }
@@ -368,7 +489,7 @@ void FrmTovrinTest::exitEndsTheProgram() {
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
-    QTRY_VERIFY(!window->isVisible());
+    QVERIFY(!window->isVisible()); // at once, Alt+X too
 }
 
 QTEST_MAIN(FrmTovrinTest)

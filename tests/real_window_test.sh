@@ -1,6 +1,6 @@
 #!/bin/sh
 # Starts the built game in a real X window on a virtual display, checks the window's size and
-# place, presses Esc, and expects the game to end with status 0.
+# place, plays a few arrow keys and Alt+M, presses Esc, and expects the game to end with status 0.
 set -eu
 
 if [ "${1:-}" != "--inside" ]; then
@@ -34,6 +34,31 @@ echo "window $window: ${width}x$height at ($left, $top)"
 [ "$top" -eq $(((768 - height) / 2)) ] || fail "top $top, not centred"
 
 xdotool windowfocus --sync "$window"
+
+# Real key events on the board, seen in its pixels: the 192-pixel square at (67, 16) in the
+# client area below the menu bar.
+board() {
+    import -window "$window" -crop "192x192+67+$((height - 278 + 16))" rgb:- | md5sum
+}
+# press KEY changed|unchanged WHY
+press() {
+    before=$(board)
+    xdotool key "$1"
+    for _ in $(seq 20); do
+        sleep 0.1
+        [ "$(board)" != "$before" ] && break
+    done
+    if [ "$(board)" != "$before" ]; then seen=changed; else seen=unchanged; fi
+    [ "$seen" = "$2" ] || fail "$1 left the board $seen: $3"
+}
+# A fresh mix has the blank bottom-right, where only the tile above it moves.
+press Up unchanged "no tile below the blank"
+press Down changed "the tile above the blank slides down"
+press Down unchanged "the corner tile above the blank slides only sideways"
+press Right changed "the centre tile left of the blank slides right"
+press alt+m changed "Alt+M mixes"
+echo "PASS: arrow keys and Alt+M play"
+
 xdotool key Escape
 for _ in $(seq 50); do
     kill -0 "$pid" 2>/dev/null || break

@@ -63,11 +63,14 @@ void SoakTest::randomPlayThroughTheWindow() {
             QTest::mouseClick(mix, Qt::LeftButton);
         }
         if (click % 500 == 0) {
-            // Under the dialog, clicks on every cell and Alt+M reach nothing.
+            // The dialog opens right after the command returns. Under it, clicks on every cell
+            // and Alt+M reach nothing; closed, its handler returns.
             const std::string before = window.board().layout();
-            QTimer::singleShot(0, [&] {
+            bool closed = false;
+            QTimer closer;
+            connect(&closer, &QTimer::timeout, [&] {
                 QWidget* dialog = QApplication::activeModalWidget();
-                if (!dialog) {
+                if (!dialog || closed) {
                     return;
                 }
                 for (Cell under : kCells) {
@@ -77,9 +80,12 @@ void SoakTest::randomPlayThroughTheWindow() {
                 }
                 QTest::keyClick(window.windowHandle(), Qt::Key_M, Qt::AltModifier);
                 blocked += window.board().layout() == before;
+                closed = true;
                 dialog->close();
             });
+            closer.start(1);
             author->trigger();
+            QVERIFY(QTest::qWaitFor([&closed] { return closed; }));
             ++dialogs;
         }
     }

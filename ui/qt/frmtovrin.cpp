@@ -11,15 +11,37 @@
 #include <QApplication>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QShortcutEvent>
+#include <utility>
 
 namespace tovrin {
 namespace {
 
+// A push button whose access key presses it at once, as on the classic desktop, instead of
+// first showing it pressed for a tenth of a second.
+class CommandButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    bool event(QEvent* event) override {
+        // A button receives only its own mnemonic's shortcut events. An ambiguous one keeps
+        // Qt's handling: it moves the focus instead of pressing.
+        if (event->type() == QEvent::Shortcut &&
+            !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            click();
+            return true;
+        }
+        return QPushButton::event(event);
+    }
+};
+
 QPushButton* commandButton(const controls::Button& control, QWidget* parent) {
-    auto* button = new QPushButton(FrmTovrin::tr(control.caption), parent);
+    auto* button = new CommandButton(FrmTovrin::tr(control.caption), parent);
     button->setObjectName(QLatin1String(control.name));
     button->setGeometry(twipsRect(control.place));
     // Enter presses whichever button has the focus, as on the classic desktop.
@@ -44,7 +66,10 @@ FrmTovrin::FrmTovrin(QWidget* parent)
     MnuAuthor = menuBar()->addAction(tr(controls::kMenuAuthor));
     MnuAuthor->setObjectName(QStringLiteral("MnuAuthor"));
     MnuAuthor->setMenuRole(QAction::NoRole);
-    connect(MnuAuthor, &QAction::triggered, this, &FrmTovrin::MnuAuthor_Click);
+    // Queued: whoever triggers the command, a screen reader's action among them, gets its answer
+    // at once, and the dialog's modal loop runs after.
+    connect(MnuAuthor, &QAction::triggered, this, &FrmTovrin::MnuAuthor_Click,
+            Qt::QueuedConnection);
 
     for (int k = 0; k < kPictureCount; ++k) {
         ImgSrc[k] = toIndexedQImage(boardPicture(k));
@@ -63,6 +88,13 @@ FrmTovrin::FrmTovrin(QWidget* parent)
     // Enter does nothing until the player picks a button.
     CmdNone = commandButton(controls::kCmdNone, client);
     CmdNone->setDefault(true);
+    // What a screen reader announces first, as the focus starts here.
+    CmdNone->setAccessibleName(tr("Tovrin, a sliding-tile puzzle"));
+    CmdNone->setAccessibleDescription(
+        tr("Put tiles 1 to 8 in reading order with the empty cell last. An arrow key slides "
+           "the tile beside the empty cell into it, if the tile slides that way: each tile "
+           "slides either left and right or up and down, and turns with every move. Alt+M "
+           "mixes the board, Esc ends the game."));
     CmdMix = commandButton(controls::kCmdMix, client);
     CmdExit = commandButton(controls::kCmdExit, client);
     setTabOrder(CmdNone, CmdMix);
@@ -73,6 +105,16 @@ FrmTovrin::FrmTovrin(QWidget* parent)
     // Esc presses Exit wherever the focus is.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, CmdExit, &QPushButton::click);
+    // The arrow keys play wherever the focus is; as shortcuts they come before the buttons'
+    // own use of arrows, which is to move the focus.
+    const std::pair<Qt::Key, Slide> arrows[] = {{Qt::Key_Left, Slide::Left},
+                                                {Qt::Key_Right, Slide::Right},
+                                                {Qt::Key_Up, Slide::Up},
+                                                {Qt::Key_Down, Slide::Down}};
+    for (const auto& [key, way] : arrows) {
+        auto* arrow = new QShortcut(QKeySequence(key), this);
+        connect(arrow, &QShortcut::activated, this, [this, way = way] { arrowKey(way); });
+    }
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Form_Load();
@@ -96,6 +138,14 @@ void FrmTovrin::ImgGrid_Click(Cell c) {
     board_.ClickCell(c);
 }
 
+// Exactly a click on the cell whose tile the key slides: a closed cell takes no click.
+void FrmTovrin::arrowKey(Slide way) {
+    const Cell c = board_.SlideCell(way);
+    if (!isCell(c) || ImgGrid[c]->isEnabled()) {
+        ImgGrid_Click(c);
+    }
+}
+
 void FrmTovrin::CmdMix_Click() {
     board_.Mix();
 }
@@ -106,9 +156,26 @@ void FrmTovrin::CmdExit_Click() {
 }
 
 void FrmTovrin::MnuAuthor_Click() {
-    // Modal without an owner: this window takes no input until the dialog has closed.
+    // Modal without an owner. Modality stops the mouse and keys but not a screen reader's
+    // actions, so the window is disabled as well: a disabled widget takes no press by any route.
+    const QPointer<QWidget> focus = focusWidget();
+    setEnabled(false);
     FrmAuthTovrin dialog;
+    // Enabled again in the same step that hides the dialog, so that nobody who sees it gone
+    // finds the window still closed.
+    connect(&dialog, &QDialog::finished, this, [this] { setEnabled(true); });
     dialog.exec();
+    if (focus) {
+        focus->setFocus(); // disabling took the focus away
+    }
+}
+
+void FrmTovrin::changeEvent(QEvent* event) {
+    // An action is no widget: the menu command follows the window's enabled state by hand.
+    if (event->type() == QEvent::EnabledChange && MnuAuthor) {
+        MnuAuthor->setEnabled(isEnabled());
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void FrmTovrin::showPicture(Cell c, Picture k) {

@@ -29,9 +29,13 @@ signals:
     // Each refused click, as the system beep sounds.
     void beeped();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void Form_Load();
     void ImgGrid_Click(Cell c);
+    void arrowKey(Slide way);
     void CmdMix_Click();
     void CmdExit_Click();
     void MnuAuthor_Click();

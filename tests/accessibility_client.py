@@ -1,0 +1,277 @@
+"""A screen reader's view of the running game over the accessibility bus: reads the board from
+the cells' names, plays it to the completion mark through Press actions, opens and closes the
+author dialog through actions, and ends the game through Exit. Exits non-zero on the first
+fault it finds, saying what it saw."""
+
+import re
+import sys
+import time
+from collections import deque
+
+import pyatspi
+from gi.repository import GLib
+
+SOLVED = (1, 2, 3, 4, 5, 6, 7, 8, 0)
+CELLS = (5, 6, 7, 10, 11, 12, 15, 16, 17)
+START_NAME = "Tovrin, a sliding-tile puzzle"
+
+
+def fail(message):
+    print("FAIL:", message, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, probe, seconds=10.0):
+    deadline = time.monotonic() + seconds
+    while True:
+        found = probe()
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            fail(f"no {what} within {seconds:.0f} s")
+        time.sleep(0.05)
+
+
+def children(node):
+    """The children that still exist: a window that has just closed may leave a gap."""
+    found = (node.getChildAtIndex(i) for i in range(node.childCount))
+    return [child for child in found if child is not None]
+
+
+def descendants(node):
+    for child in children(node):
+        yield child
+        yield from descendants(child)
+
+
+def role(node):
+    try:
+        return node.getRole()
+    except GLib.GError:
+        return None  # gone since it was listed, as a closed dialog is
+
+
+def dialogs(app):
+    app.clearCache()
+    return [c for c in children(app) if role(c) == pyatspi.ROLE_DIALOG]
+
+
+def find_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    return next((a for a in children(desktop) if a.name == "Tovrin"), None)
+
+
+def press(node, offered=True):
+    """Presses `node`; with offered=False, a node that offers no Press (as a disabled button
+    does) counts as pressed in vain."""
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == "Press":
+            return action.doAction(i)
+    if offered:
+        fail(f"{node.name!r} has no Press action")
+    return False
+
+
+class Game:
+    def __init__(self, app):
+        self.app = app
+        self.frame = next(c for c in children(app) if c.getRole() == pyatspi.ROLE_FRAME)
+        self.cells = {}
+        for node in descendants(self.frame):
+            found = re.fullmatch(r"Row (\d), column (\d)", node.description or "")
+            if found and node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+                row, column = int(found[1]) - 1, int(found[2]) - 1
+                self.cells[5 * (row + 1) + column] = node
+        if sorted(self.cells) != list(CELLS):
+            fail(f"cells found: {sorted(self.cells)}")
+        self.mix = self.button("Mix")
+        self.exit = self.button("Exit")
+        self.author = next(
+            (n for n in descendants(self.frame)
+             if n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == "Author"), None)
+        if self.author is None:
+            fail("no menu item Author")
+
+    def button(self, name):
+        for node in descendants(self.frame):
+            if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == name:
+                return node
+        fail(f"no button {name!r}")
+
+    def names(self):
+        self.app.clearCache()  # the names change with every move
+        return {c: self.cells[c].name for c in CELLS}
+
+    def board(self):
+        """The tiles in reading order (0 for the blank) and whether the mark is shown."""
+        tiles, solved = [], False
+        for c, name in self.names().items():
+            tile = re.fullmatch(r"Tile (\d), slides (left and right|up and down)", name)
+            if tile:
+                axis = "left and right" if c % 2 else "up and down"
+                if tile[2] != axis:
+                    fail(f"cell {c} says {name!r}; a tile there slides {axis}")
+                tiles.append(int(tile[1]))
+            elif name in ("Empty cell", "Empty cell, puzzle solved"):
+                tiles.append(0)
+                solved = name.endswith("solved")
+            else:
+                fail(f"cell {c} is named {name!r}")
+        return tuple(tiles), solved
+
+    def new_mix(self, before):
+        """Waits for a mixed board other than `before`. The names arrive one by one, so a
+        board counts once two reads 50 ms apart agree and it holds every tile once."""
+        def settled():
+            first = self.board()
+            time.sleep(0.05)
+            board = self.board()
+            ok = (board == first and board[0] != before and not board[1]
+                  and sorted(board[0]) == list(range(9)))
+            return ok and board[0]
+        return wait_for("new mix", settled, 5.0)
+
+    def press_and_expect(self, cell, expected, what):
+        before = self.board()[0]
+        press(self.cells[cell])
+        deadline = time.monotonic() + 5.0
+        while (seen := self.board()[0]) != expected:
+            if time.monotonic() > deadline:
+                fail(f"{what}: pressed cell {cell} on {before}, expected {expected}, "
+                     f"the board reads {seen}")
+            time.sleep(0.05)
+        return seen
+
+    def unchanged_after(self, node, what):
+        before = self.names()
+        press(node, offered=False)
+        time.sleep(0.3)
+        if self.names() != before:
+            fail(f"{what} changed the board")
+
+
+def movable(blank):
+    """The cells whose tile may slide into the blank: a tile slides sideways in the odd cells
+    (corners, centre) and up and down in the even ones (edge middles)."""
+    out = []
+    for step in (-5, 5, -1, 1):
+        cell = blank + step
+        if cell not in CELLS or (abs(step) == 1 and cell // 5 != blank // 5):
+            continue
+        if (cell % 2 == 1) == (abs(step) == 1):
+            out.append(cell)
+    return out
+
+
+def slide(tiles, cell):
+    board = dict(zip(CELLS, tiles))
+    blank = next(c for c in CELLS if board[c] == 0)
+    board[blank], board[cell] = board[cell], 0
+    return tuple(board[c] for c in CELLS)
+
+
+def solution(tiles):
+    """The cells to press to reach the solved layout, or None when it cannot be reached."""
+    before = {tiles: None}
+    queue = deque([tiles])
+    while queue:
+        state = queue.popleft()
+        if state == SOLVED:
+            path = []
+            while before[state]:
+                state, cell = before[state]
+                path.append(cell)
+            return path[::-1]
+        blank = CELLS[state.index(0)]
+        for cell in movable(blank):
+            following = slide(state, cell)
+            if following not in before:
+                before[following] = (state, cell)
+                queue.append(following)
+    return None
+
+
+def main():
+    app = wait_for("application Tovrin on the accessibility bus", find_app)
+    game = Game(app)
+
+    # What a screen reader says first: the window, then the object with the focus.
+    focused = [n for n in descendants(game.frame)
+               if n.getState().contains(pyatspi.STATE_FOCUSED)]
+    if len(focused) != 1 or focused[0].name != START_NAME:
+        fail(f"focused at start: {[n.name for n in focused]}")
+    print(f"At start a screen reader announces: {game.frame.name!r} {game.frame.getRoleName()}; "
+          f"{focused[0].name!r} {focused[0].getRoleName()}; {focused[0].description!r}")
+
+    tiles, solved = game.board()
+    if solved or tiles == SOLVED or tiles[-1] != 0:
+        fail(f"start board {tiles} is not a fresh mix")
+
+    # Refused presses: a cell not beside the blank, and one beside it whose tile slides the
+    # wrong way. Both change nothing.
+    game.unchanged_after(game.cells[5], "a press on a cell far from the blank")
+    game.unchanged_after(game.cells[16], "a press on a tile that slides the wrong way")
+
+    mixes = 0
+    while (path := solution(tiles)) is None:
+        mixes += 1
+        if mixes > 200:
+            fail("200 mixes gave no solvable board")
+        press(game.mix)
+        tiles = game.new_mix(tiles)
+    for cell in path:
+        tiles = game.press_and_expect(cell, slide(tiles, cell), f"move of cell {cell}")
+    wait_for("completion mark", lambda: game.board() == (SOLVED, True), 5.0)
+    print(f"solved in {len(path)} presses after {mixes} extra mixes")
+
+    # A solved board takes no more moves: its top rows are closed.
+    if any(game.cells[c].getState().contains(pyatspi.STATE_ENABLED) for c in CELLS[:6]):
+        fail("a top-row cell of a solved board is enabled")
+    game.unchanged_after(game.cells[12], "a press on a closed cell")
+
+    press(game.mix)
+    tiles = game.new_mix(SOLVED)
+
+    # "Author" answers at once, and its dialog opens right after.
+    started = time.monotonic()
+    try:
+        press(game.author)
+    except GLib.GError as error:
+        fail(f"the Author action gave no answer: {error}")
+    answered = time.monotonic() - started
+    if answered > 1.0:
+        fail(f"the Author action took {answered:.1f} s to return")
+    dialog = wait_for("dialog", lambda: next(iter(dialogs(app)), None), 5.0)
+    print(f"Author answered in {1000 * answered:.1f} ms; dialog {dialog.name!r}")
+    if dialog.name != "About Tovrin":
+        fail(f"the dialog is named {dialog.name!r}")
+    labels = sorted(n.name.strip() for n in descendants(dialog) if n.getRole() == pyatspi.ROLE_LABEL)
+    if labels != ["Ostrevan", "Written by :"]:
+        fail(f"the dialog's labels read {labels}")
+    ok = next((n for n in descendants(dialog)
+               if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "OK"), None)
+    if ok is None:
+        fail("the dialog has no OK button")
+
+    # Nothing in the puzzle window acts under the dialog, though the tile in cell 12 could move.
+    if 12 not in movable(CELLS[tiles.index(0)]):
+        fail(f"after a mix the blank is not in cell 17: {tiles}")
+    game.unchanged_after(game.cells[12], "a press on a movable cell under the dialog")
+    game.unchanged_after(game.mix, "Mix under the dialog")
+    game.unchanged_after(game.exit, "Exit under the dialog")
+    if find_app() is None:
+        fail("Exit under the dialog ended the game")
+
+    press(ok)
+    wait_for("dialog to close", lambda: not dialogs(app), 5.0)
+    if not game.cells[12].getState().contains(pyatspi.STATE_ENABLED):
+        fail("the dialog has gone but the puzzle window is still disabled")
+    tiles = game.press_and_expect(12, slide(tiles, 12), "move after the dialog closed")
+
+    press(game.exit)
+    print("pressed Exit")
+
+
+if __name__ == "__main__":
+    main()

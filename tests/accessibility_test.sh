@@ -1,0 +1,94 @@
+#!/bin/sh
+# Plays the real game as a screen reader does, over a private accessibility bus on a virtual
+# display (see accessibility_client.py), and expects the game to end through Exit with status
+# 0. Usage: accessibility_test.sh GAME always-on|bus-enabled
+#   always-on:   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 makes the game join the bus;
+#   bus-enabled: the bus reports IsEnabled true at start, as a desktop does for a screen reader.
+# Every process it starts is stopped again; GSettings writes go to memory, not the user's dconf.
+set -eu
+
+if [ "${3:-}" != "--inside" ]; then
+    # A private session bus and display; dbus-run-session stops its bus when the script ends.
+    exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- sh "$0" "$1" "$2" --inside
+fi
+game=$1
+mode=$2
+here=$(dirname "$0")
+export GSETTINGS_BACKEND=memory
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY NO_AT_BRIDGE AT_SPI_BUS_ADDRESS
+
+launcher=""
+pid=""
+cleanup() {
+    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+    # The launcher leads its own process group, with the accessibility bus and the registry
+    # that the bus starts.
+    if [ -n "$launcher" ]; then
+        kill -s TERM -- "-$launcher" 2>/dev/null || true
+        for _ in $(seq 50); do
+            pgrep -g "$launcher" >/dev/null || break
+            sleep 0.1
+        done
+        kill -s KILL -- "-$launcher" 2>/dev/null || true
+    fi
+    wait 2>/dev/null || true
+    rm -rf "$XDG_RUNTIME_DIR"
+}
+trap 'cleanup' EXIT
+trap 'exit 1' INT TERM HUP
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+case $mode in
+always-on) a11y=0 ;;
+bus-enabled) a11y=1 ;;
+*) fail "unknown mode $mode" ;;
+esac
+# setsid: in a group of its own, so that cleanup finds the bus and registry it leaves behind.
+setsid /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=$a11y &
+launcher=$!
+# Up once the launcher owns its name on the session bus; asking the name itself before that
+# would have the bus start a launcher of its own.
+for _ in $(seq 100); do
+    dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus / \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q true && break
+    sleep 0.1
+done
+enabled=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Get string:org.a11y.Status string:IsEnabled)
+echo "accessibility bus up, IsEnabled: $enabled"
+
+if [ "$mode" = always-on ]; then
+    case $enabled in *true*) fail "the bus reports IsEnabled true; this run is for the variable" ;; esac
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" &
+else
+    case $enabled in *true*) ;; *) fail "the bus does not report IsEnabled true" ;; esac
+    "$game" &
+fi
+pid=$!
+# No window manager gives the window the focus, so hand it over as a click on it would.
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tovrin$' | head -n 1) ||
+    fail "no window titled Tovrin within 10 s"
+xdotool windowfocus --sync "$window"
+
+/usr/bin/python3 "$here/accessibility_client.py" || fail "the screen reader's run failed"
+
+for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "still running 5 s after Exit"
+status=0
+wait "$pid" || status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "ended with status $status"
+
+group=$launcher
+cleanup
+launcher=""
+pgrep -g "$group" >/dev/null && fail "processes left behind: $(pgrep -g "$group" | tr '\n' ' ')"
+echo "PASS: played, solved and ended over the accessibility bus ($mode)"

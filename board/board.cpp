@@ -64,6 +64,7 @@ void Board::MixBoard() {
     for (Cell c : kTopRows) {
         view_.setCellEnabled(c, true);
     }
+    closed_ = false;
 }
 
 void Board::Mix() {
@@ -114,6 +115,15 @@ Cell Board::SlideCell(Slide way) const {
     return 0;
 }
 
+void Board::SlideKey(Slide way) {
+    const Cell c = SlideCell(way);
+    const bool closedCell =
+        closed_ && std::find(kTopRows.begin(), kTopRows.end(), c) != kTopRows.end();
+    if (!closedCell) {
+        ClickCell(c);
+    }
+}
+
 void Board::closeIfSolved() {
     if (!IsSolved()) {
         return;
@@ -121,6 +131,7 @@ void Board::closeIfSolved() {
     for (Cell c : kTopRows) {
         view_.setCellEnabled(c, false);
     }
+    closed_ = true;
     view_.showPicture(17, kCompletionMark);
 }
 

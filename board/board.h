@@ -98,8 +98,11 @@ public:
 
     // The cell whose tile the arrow key `way` slides into the blank: the blank's neighbour on
     // the side the tile comes from. It may be a number that is no cell (the blank is at the
-    // board's edge); a click there beeps like any other refused move.
+    // board's edge).
     Cell SlideCell(Slide way) const;
+    // The arrow key `way`: exactly a click on SlideCell(way), so a refused move beeps and a
+    // cell this board has closed takes nothing at all.
+    void SlideKey(Slide way);
 
     Cell TilePos(Tile t) const { return tilePos_[t]; }   // 0 <= t <= 8
     Axis TileAxis(Tile t) const { return tileAxis_[t]; } // 1 <= t <= 8
@@ -122,6 +125,7 @@ private:
     std::array<std::int16_t, 9> tilePos_{};
     std::array<std::int16_t, 9> tileAxis_{};
     std::array<std::int16_t, kCellTableSize> cellTile_{};
+    bool closed_ = false; // the top rows are disabled: the last click left the board solved
 };
 
 // The game's generator: a Mersenne Twister seeded from the clock and a reseed count.

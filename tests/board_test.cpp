@@ -294,6 +294,35 @@ TEST_F(BoardTest, AnArrowNamesTheTileOnTheFarSideOfTheBlank) {
     }
 }
 
+TEST_F(BoardTest, AnArrowKeyIsAClickThatAClosedCellDoesNotTake) {
+    const Log close = {"disable 5",  "disable 6",  "disable 7", "disable 10",
+                       "disable 11", "disable 12", "show 17 17"};
+    lay("1 2 3 / 4 5 6 / 7 . 8");
+
+    board.SlideKey(Slide::Left); // tile 8 completes the board
+    Log expected = {"show 17 0", "show 16 16"};
+    expected.insert(expected.end(), close.begin(), close.end());
+    EXPECT_EQ(view.log, expected);
+
+    view.log.clear();
+    board.SlideKey(Slide::Down); // tile 6 could slide down, but its cell is closed
+    EXPECT_EQ(view.log, Log{});
+    for (Slide way : {Slide::Right, Slide::Up, Slide::Left}) { // open cell, or none at all
+        view.log.clear();
+        board.SlideKey(way);
+        expected = {"beep"};
+        expected.insert(expected.end(), close.begin(), close.end());
+        EXPECT_EQ(view.log, expected);
+    }
+
+    random.drawPartners({8, 1, 2, 3, 4, 5, 6, 7});
+    board.Mix(); // opens the board again
+    const Tile t = board.CellTile(12);
+    view.log.clear();
+    board.SlideKey(Slide::Down);
+    EXPECT_EQ(view.log, (Log{"show 12 0", "show 17 " + std::to_string(picture(t, kHorizontal))}));
+}
+
 TEST_F(BoardTest, ANumberBetweenRowsIsNoCellAndBeeps) {
     lay("1 2 . / 4 5 3 / 7 8 6");
     for (Cell c : {Cell{0}, Cell{8}, Cell{9}, Cell{13}, Cell{14}, Cell{-1}, Cell{18}, Cell{1000}}) {

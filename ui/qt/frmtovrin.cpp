@@ -113,7 +113,7 @@ FrmTovrin::FrmTovrin(QWidget* parent)
                                                 {Qt::Key_Down, Slide::Down}};
     for (const auto& [key, way] : arrows) {
         auto* arrow = new QShortcut(QKeySequence(key), this);
-        connect(arrow, &QShortcut::activated, this, [this, way = way] { arrowKey(way); });
+        connect(arrow, &QShortcut::activated, this, [this, way = way] { board_.SlideKey(way); });
     }
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -136,14 +136,6 @@ void FrmTovrin::Form_Load() {
 
 void FrmTovrin::ImgGrid_Click(Cell c) {
     board_.ClickCell(c);
-}
-
-// Exactly a click on the cell whose tile the key slides: a closed cell takes no click.
-void FrmTovrin::arrowKey(Slide way) {
-    const Cell c = board_.SlideCell(way);
-    if (!isCell(c) || ImgGrid[c]->isEnabled()) {
-        ImgGrid_Click(c);
-    }
 }
 
 void FrmTovrin::CmdMix_Click() {

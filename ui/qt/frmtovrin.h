@@ -35,7 +35,6 @@ protected:
 private:
     void Form_Load();
     void ImgGrid_Click(Cell c);
-    void arrowKey(Slide way);
     void CmdMix_Click();
     void CmdExit_Click();
     void MnuAuthor_Click();

@@ -230,14 +230,6 @@ void FrmTovrin::MnuAuthor_Click() {
     dialog.showModal(instance_, hwnd_);
 }
 
-// Exactly a click on the cell the tile comes from; off the board that is a refused move.
-void FrmTovrin::slide(Slide way) {
-    const Cell c = board_.SlideCell(way);
-    if (!isCell(c) || IsWindowEnabled(ImgGrid[static_cast<std::size_t>(c)])) {
-        ImgGrid_Click(c);
-    }
-}
-
 bool FrmTovrin::preTranslate(const MSG& msg) {
     if (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd)) {
         return false;
@@ -245,16 +237,16 @@ bool FrmTovrin::preTranslate(const MSG& msg) {
     if (msg.message == WM_KEYDOWN) {
         switch (msg.wParam) {
         case VK_LEFT:
-            slide(Slide::Left);
+            board_.SlideKey(Slide::Left);
             return true;
         case VK_RIGHT:
-            slide(Slide::Right);
+            board_.SlideKey(Slide::Right);
             return true;
         case VK_UP:
-            slide(Slide::Up);
+            board_.SlideKey(Slide::Up);
             return true;
         case VK_DOWN:
-            slide(Slide::Down);
+            board_.SlideKey(Slide::Down);
             return true;
         default:
             return false;

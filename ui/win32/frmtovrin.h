@@ -38,7 +38,6 @@ private:
     void CmdMix_Click();
     void CmdExit_Click();
     void MnuAuthor_Click();
-    void slide(Slide way);
 
     void layOut();
     void fitClientHeight();

@@ -151,25 +151,25 @@ PixelImage fromXpm(const char* const* xpm) {
         if (line.size() < std::size_t(chars) || c == std::string_view::npos) {
             return {};
         }
-        std::string_view spec = line.substr(c + 3);
-        while (!spec.empty() && spec.back() == ' ') {
-            spec.remove_suffix(1);
+        std::string_view value = line.substr(c + 3);
+        while (!value.empty() && value.back() == ' ') {
+            value.remove_suffix(1);
         }
         std::uint32_t colour = 0;
-        if (spec.size() == 7 && spec[0] == '#') {
+        if (value.size() == 7 && value[0] == '#') {
             const auto [end, error] =
-                std::from_chars(spec.data() + 1, spec.data() + spec.size(), colour, 16);
-            if (error != std::errc{} || end != spec.data() + spec.size()) {
+                std::from_chars(value.data() + 1, value.data() + value.size(), colour, 16);
+            if (error != std::errc{} || end != value.data() + value.size()) {
                 return {};
             }
             colour |= kOpaque;
-        } else if (spec == "None") {
+        } else if (value == "None") {
             colour = 0;
-        } else if (spec == "black") {
+        } else if (value == "black") {
             colour = kBlack;
-        } else if (spec == "white") {
+        } else if (value == "white") {
             colour = kWhite;
-        } else if (spec == "red") {
+        } else if (value == "red") {
             colour = kRed;
         } else {
             return {};

@@ -42,6 +42,7 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+. "$here/game_end.sh"
 
 case $mode in
 always-on) a11y=0 ;;
@@ -77,15 +78,8 @@ xdotool windowfocus --sync "$window"
 
 /usr/bin/python3 "$here/accessibility_client.py" || fail "the screen reader's run failed"
 
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "still running 5 s after Exit"
-status=0
-wait "$pid" || status=$?
+expect_game_end "$pid" Exit
 pid=""
-[ "$status" -eq 0 ] || fail "ended with status $status"
 
 group=$launcher
 cleanup

@@ -17,6 +17,7 @@ fail() {
     kill "$pid" 2>/dev/null || true
     exit 1
 }
+. "$(dirname "$0")/game_end.sh"
 
 window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tovrin$' | head -n 1) ||
     fail "no window titled Tovrin within 10 s"
@@ -60,12 +61,5 @@ press alt+m changed "Alt+M mixes"
 echo "PASS: arrow keys and Alt+M play"
 
 xdotool key Escape
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "still running 5 s after Esc"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "ended with status $status"
+expect_game_end "$pid" Esc
 echo "PASS: ended on Esc with status 0"

@@ -39,6 +39,7 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+. "$(dirname "$0")/../game_end.sh"
 
 "${HOST_CXX:-c++}" -std=c++20 -O1 -I"$source/pictures" -I"$source/board" \
     "$source/tests/win32/winprobe.cpp" "$source/pictures/pictures.cpp" "$source/board/board.cpp" \
@@ -157,15 +158,8 @@ start_game() { # run name
 }
 
 expect_end() { # what
-    for _ in $(seq 50); do
-        kill -0 "$game" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$game" 2>/dev/null && fail "$1: still running 5 s later"
-    status=0
-    wait "$game" || status=$?
+    expect_game_end "$game" "$1"
     game=
-    [ "$status" -eq 0 ] || fail "$1: ended with status $status"
     echo "ok: $1 ends the game with status 0"
 }
 

@@ -167,16 +167,11 @@ void FrmAuthTovrin::Form_Load() {
     layOut(GetDpiForWindow(hwnd_));
 
     // Centre on the screen by the outer size, left first, then top.
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& screen = monitor.rcMonitor;
     RECT outer;
     GetWindowRect(hwnd_, &outer);
-    const int left = screen.left + (screen.right - screen.left - (outer.right - outer.left)) / 2;
-    SetWindowPos(hwnd_, nullptr, left, outer.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    const int top = screen.top + (screen.bottom - screen.top - (outer.bottom - outer.top)) / 2;
-    SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    const POINT centre = centredPosition(hwnd_);
+    SetWindowPos(hwnd_, nullptr, centre.x, outer.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetWindowPos(hwnd_, nullptr, centre.x, centre.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
 void FrmAuthTovrin::CmdOK_Click() {

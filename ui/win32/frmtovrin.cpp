@@ -190,18 +190,14 @@ void FrmTovrin::show(int how) {
 
 void FrmTovrin::Form_Load() {
     // Centre by the window's size as it stands, top first, then left.
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& screen = monitor.rcMonitor;
     RECT outer;
     GetWindowRect(hwnd_, &outer);
     const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
-    const int top = screen.top + (screen.bottom - screen.top - height) / 2;
-    SetWindowPos(hwnd_, nullptr, outer.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    const int left = screen.left + (screen.right - screen.left - width) / 2;
-    SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT centre = centredPosition(hwnd_);
+    SetWindowPos(hwnd_, nullptr, outer.left, centre.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hwnd_, nullptr, centre.x, centre.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     // The outer height, after the centring; where this frame's title and menu bars make it
     // disagree with the client height, the client height wins.

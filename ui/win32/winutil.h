@@ -39,6 +39,19 @@ inline HFONT makeFont(const char* family, double points, bool bold, UINT dpi) {
     return CreateFontIndirectW(&font);
 }
 
+// Where `hwnd` stands centred on its monitor (the primary one if it is on none), by its outer
+// size as it is now.
+inline POINT centredPosition(HWND hwnd) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& screen = monitor.rcMonitor;
+    RECT outer;
+    GetWindowRect(hwnd, &outer);
+    return {screen.left + (screen.right - screen.left - (outer.right - outer.left)) / 2,
+            screen.top + (screen.bottom - screen.top - (outer.bottom - outer.top)) / 2};
+}
+
 // Header of a 32-bit top-down DIB of `image`'s size, ready for StretchDIBits.
 inline BITMAPINFO dibHeader(const PixelImage& image) {
     BITMAPINFO info{};

@@ -189,8 +189,12 @@ void Board::endHint() {
     }
 }
 
+bool Board::CanHint() const {
+    return !IsSolved() && layoutIndex(Cells()) >= 0;
+}
+
 bool Board::CanSolve() const {
-    return !solving_ && !IsSolved() && layoutIndex(Cells()) >= 0;
+    return !solving_ && CanHint();
 }
 
 void Board::StartSolve() {

@@ -162,6 +162,8 @@ public:
 
     // The move that starts a shortest solution; none on a solved or unsolvable board.
     std::optional<Hint> GetHint() const;
+    // Whether there is a hint, known without the distance table.
+    bool CanHint() const;
     // Makes GetHint() the board's hint until the layout next changes (HintCell() then turns
     // 0) and stops the solver. Returns it, or none and changes nothing.
     std::optional<Hint> ShowHint();
@@ -172,7 +174,8 @@ public:
 
     // Solve plays a shortest solution one SolveStep() at a time, each an ordinary move on the
     // Undo path, and ends on the solved board. Any click, Mix, Undo, Redo, ShowHint() or
-    // StopSolve() ends it early. StartSolve() does nothing on a board it cannot solve.
+    // StopSolve() ends it early. StartSolve() does nothing on a board it cannot solve. A
+    // front-end calls SolveStep() every controls::kSolveStepMs while Solving().
     bool CanSolve() const;
     void StartSolve();
     void SolveStep();

@@ -113,9 +113,9 @@ class Game:
                 if tile[2] != axis:
                     fail(f"cell {c} says {name!r}; a tile there slides {axis}")
                 tiles.append(int(tile[1]))
-            elif name in ("Empty cell", "Empty cell, puzzle solved"):
+            elif name == "Empty cell" or name.startswith("Empty cell, puzzle solved"):
                 tiles.append(0)
-                solved = name.endswith("solved")
+                solved = name != "Empty cell"
             else:
                 fail(f"cell {c} is named {name!r}")
         return tuple(tiles), solved
@@ -224,6 +224,11 @@ def main():
         tiles = game.press_and_expect(cell, slide(tiles, cell), f"move of cell {cell}")
     wait_for("completion mark", lambda: game.board() == (SOLVED, True), 5.0)
     print(f"solved in {len(path)} presses after {mixes} extra mixes")
+    # The mark's name carries the count; this search's shortest path is the fewest.
+    moves = f"{len(path)} move{'' if len(path) == 1 else 's'}"
+    counted = f"Empty cell, puzzle solved. Solved in {moves}; the fewest was {len(path)}"
+    if game.names()[17] != counted:
+        fail(f"the solved cell says {game.names()[17]!r}, not {counted!r}")
 
     # A solved board takes no more moves: its top rows are closed.
     if any(game.cells[c].getState().contains(pyatspi.STATE_ENABLED) for c in CELLS[:6]):

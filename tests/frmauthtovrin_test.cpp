@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -189,6 +190,7 @@ private slots:
     void nothingInThePuzzleWindowActsUnderTheDialog_data();
     void nothingInThePuzzleWindowActsUnderTheDialog();
     void closedBoardStaysClosedAfterTheDialog();
+    void gameCommandsRestUnderTheDialog();
     void closesOnOkEnterAndEsc_data();
     void closesOnOkEnterAndEsc();
     void blocksThePuzzleWindowAndLeavesTheBoardAlone();
@@ -295,6 +297,47 @@ void FrmAuthTovrinTest::nothingInThePuzzleWindowActsUnderTheDialog() {
     QCOMPARE(window.focusWidget(), none);
     press(window.imgGrid(12));
     QCOMPARE(window.board().TilePos(kBlank), Cell(12));
+}
+
+void FrmAuthTovrinTest::gameCommandsRestUnderTheDialog() {
+    FrmTovrin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    press(window.imgGrid(12)); // a move, so that Undo could act
+    QMenu* game = window.findChild<QMenu*>("MnuGame");
+    QVERIFY(game);
+    game->actions().last()->trigger(); // Solve
+    QVERIFY(window.board().Solving());
+    std::string under, after;
+    bool solvingUnder = true;
+    QStringList enabledUnder;
+
+    const Seen seen = openAuthor(window, Closer::Esc, [&](FrmAuthTovrin&) {
+        solvingUnder = window.board().Solving();
+        under = window.board().layout();
+        for (QAction* item : game->actions()) {
+            if (item->isEnabled()) {
+                enabledUnder << item->text();
+            }
+        }
+        for (const QKeySequence& key : {QKeySequence("Ctrl+Z"), QKeySequence("Ctrl+H")}) {
+            QTest::keySequence(window.windowHandle(), key);
+        }
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(game);
+        for (int i = 0; i < menu->childCount(); ++i) {
+            menu->child(i)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        QTest::qWait(1000); // three steps of Solve, had it gone on
+        after = window.board().layout();
+    });
+
+    QVERIFY(seen.opened);
+    QVERIFY(!solvingUnder);
+    QCOMPARE(enabledUnder, QStringList());
+    QCOMPARE(after, under);
+    QCOMPARE(window.board().HintCell(), Cell(0));
+    QVERIFY(!window.board().Solving());
+    QVERIFY(game->actions().first()->isEnabled()); // Undo again, once the dialog is gone
 }
 
 void FrmAuthTovrinTest::closedBoardStaysClosedAfterTheDialog() {

@@ -1,9 +1,13 @@
 // The puzzle window driven as a player drives it: controls, clicks on the board, and keys.
+#include "controls.h"
+#include "distance.h"
 #include "frmtovrin.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
+#include <QElapsedTimer>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -12,6 +16,7 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <vector>
 
 using namespace tovrin;
 
@@ -66,6 +71,19 @@ bool movedCellsShowTheBoard(FrmTovrin& window, const std::array<Tile, kCellTable
     return true;
 }
 
+QAction* command(FrmTovrin& window, const controls::MenuItem& item) {
+    return window.findChild<QAction*>(QLatin1String(item.name));
+}
+
+// Undo, Redo, Hint, Solve: which of them can act now.
+QString commandsOn(FrmTovrin& window) {
+    QString on;
+    for (const controls::MenuItem* item : controls::kGameMenu) {
+        on += command(window, *item)->isEnabled() ? QChar(item->caption[1]) : QChar('-');
+    }
+    return on;
+}
+
 bool topRowsEnabled(FrmTovrin& window, bool enabled) {
     for (Cell c : kTopRows) {
         if (window.imgGrid(c)->isEnabled() != enabled) {
@@ -99,6 +117,14 @@ private slots:
     void enterAtStartDoesNothing();
     void altMMixes();
     void closeBoxEndsTheProgram();
+    void gameMenuStandsRightOfAuthor();
+    void undoAndRedoCrossTheSolvedBoard_data();
+    void undoAndRedoCrossTheSolvedBoard();
+    void aNewMoveGreysRedo();
+    void hintBlinksAndIsAnnounced();
+    void solvePlaysToTheCompletionMark();
+    void aClickOrKeyStopsSolve_data();
+    void aClickOrKeyStopsSolve();
     // Exit leaves the event loop for good, so these come last.
     void tabGoesFromMixToExit();
     void exitEndsTheProgram_data();
@@ -141,10 +167,11 @@ void FrmTovrinTest::windowIsFixedCentredAndTitled() {
                  QRect(67 + 64 * columnOf(c), 16 + 64 * rowOf(c), 64, 64));
     }
     const QList<QAction*> menu = window.menuBar()->actions();
-    QCOMPARE(menu.size(), 1);
+    QCOMPARE(menu.size(), 2);
     QCOMPARE(menu.first()->text(), QStringLiteral("Author"));
     QVERIFY(!menu.first()->menu());
     QVERIFY(menu.first()->isEnabled());
+    QCOMPARE(menu.last()->text(), QStringLiteral("&Game"));
 
     const Qt::WindowFlags flags = window.windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -280,8 +307,9 @@ void FrmTovrinTest::cellsTellScreenReadersWhatTheyHold() {
     QCOMPARE(accessibleText(button(window, "CmdMix")), "Mix");
     QCOMPARE(accessibleText(button(window, "CmdExit")), "Exit");
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(window.menuBar());
-    QCOMPARE(menu->childCount(), 1);
+    QCOMPARE(menu->childCount(), 2);
     QCOMPARE(menu->child(0)->text(QAccessible::Name), "Author");
+    QCOMPARE(menu->child(1)->text(QAccessible::Name), "Game");
 }
 
 void FrmTovrinTest::screenReadersPlayAndHearTheSolvedBoard() {
@@ -294,7 +322,8 @@ void FrmTovrinTest::screenReadersPlayAndHearTheSolvedBoard() {
 
     press(17); // slides tile 8 left and completes the board
     QCOMPARE(accessibleText(window->imgGrid(16)), "Tile 8, slides up and down");
-    QCOMPARE(accessibleText(window->imgGrid(17)), "Empty cell, puzzle solved");
+    QCOMPARE(accessibleText(window->imgGrid(17)),
+             "Empty cell, puzzle solved. Solved in 1 move; the fewest was 1");
     QAccessibleInterface* topLeft = QAccessible::queryAccessibleInterface(window->imgGrid(5));
     QVERIFY(topLeft->state().disabled);
 
@@ -490,6 +519,220 @@ void FrmTovrinTest::exitEndsTheProgram() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
     QVERIFY(!window->isVisible()); // at once, Alt+X too
+}
+
+void FrmTovrinTest::gameMenuStandsRightOfAuthor() {
+    FrmTovrin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<QAction*> bar = window.menuBar()->actions();
+    QCOMPARE(bar.size(), 2);
+    QCOMPARE(bar[0]->objectName(), "MnuAuthor");
+    QMenu* game = bar[1]->menu();
+    QVERIFY(game);
+    QVERIFY(window.menuBar()->actionGeometry(bar[0]).right() <
+            window.menuBar()->actionGeometry(bar[1]).left());
+    // The menu bar stays one line above the client area, which keeps its size.
+    QCOMPARE(window.centralWidget()->size(), QSize(324, 278));
+    QCOMPARE(window.height(), window.menuBar()->height() + 278);
+
+    QStringList items;
+    for (QAction* item : game->actions()) {
+        QStringList keys;
+        for (const QKeySequence& key : item->shortcuts()) {
+            keys << key.toString();
+        }
+        items << item->text() + " " + keys.join(',');
+    }
+    QCOMPARE(items,
+             QStringList({"&Undo Ctrl+Z", "&Redo Ctrl+Y,Ctrl+Shift+Z", "&Hint Ctrl+H", "&Solve "}));
+    // Nothing to undo or redo after the mix; a hint and Solve can act.
+    QCOMPARE(commandsOn(window), "--HS");
+}
+
+void FrmTovrinTest::undoAndRedoCrossTheSolvedBoard_data() {
+    QTest::addColumn<QString>("route");
+    QTest::newRow("keys") << "Ctrl+Z Ctrl+Y";
+    QTest::newRow("keys, redo with Shift") << "Ctrl+Z Ctrl+Shift+Z";
+    QTest::newRow("menu") << "menu";
+    QTest::newRow("screen reader's press") << "press";
+}
+
+void FrmTovrinTest::undoAndRedoCrossTheSolvedBoard() {
+    QFETCH(QString, route);
+    auto window = nearlySolvedWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const auto act = [&](int which) { // 0 undo, 1 redo
+        QAction* item = command(*window, which == 0 ? controls::kMnuUndo : controls::kMnuRedo);
+        if (route == "menu") {
+            item->trigger();
+        } else if (route == "press") {
+            QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(item->parent());
+            QVERIFY(menu);
+            QAccessibleInterface* entry = menu->child(which);
+            QCOMPARE(entry->text(QAccessible::Name), which == 0 ? "Undo" : "Redo");
+            entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        } else {
+            const QKeySequence key(route.split(' ')[which]);
+            QTest::keySequence(QApplication::focusWidget(), key);
+        }
+    };
+    const QString solvedTitle = "Tovrin - Solved in 1 move; the fewest was 1";
+
+    click(*window, 17);
+    QCOMPARE(window->windowTitle(), solvedTitle);
+    QCOMPARE(commandsOn(*window), "U---");
+
+    act(0);
+    QCOMPARE(window->board().layout(), std::string("1 2 3 / 4 5 6 / 7 . 8"));
+    QVERIFY(topRowsEnabled(*window, true));
+    QCOMPARE(window->imgGrid(17)->picture(), window->imgSrc(picture(8, kHorizontal)));
+    QCOMPARE(window->imgGrid(16)->picture(), window->imgSrc(kBlankPicture));
+    QCOMPARE(accessibleText(window->imgGrid(17)), "Tile 8, slides left and right");
+    QCOMPARE(window->windowTitle(), "Tovrin");
+    QCOMPARE(commandsOn(*window), "-RHS");
+
+    act(1);
+    QVERIFY(window->board().IsSolved());
+    QVERIFY(topRowsEnabled(*window, false));
+    QCOMPARE(window->imgGrid(17)->picture(), window->imgSrc(kCompletionMark));
+    QCOMPARE(window->windowTitle(), solvedTitle);
+    QCOMPARE(commandsOn(*window), "U---");
+
+    // The count stays until the next mix.
+    QTest::mouseClick(button(*window, "CmdMix"), Qt::LeftButton);
+    QCOMPARE(window->windowTitle(), "Tovrin");
+    QCOMPARE(commandsOn(*window), "--HS");
+}
+
+void FrmTovrinTest::aNewMoveGreysRedo() {
+    FrmTovrin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(window.board().setLayout("1 2 3 / 4 . 5 / 7 8 6"));
+    click(window, 6);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(commandsOn(window), "-RHS");
+    click(window, 16);
+    QCOMPARE(commandsOn(window), "U-HS");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(window.board().layout(), std::string("1 2 3 / 4 8 5 / 7 . 6"));
+}
+
+void FrmTovrinTest::hintBlinksAndIsAnnounced() {
+    auto window = nearlySolvedWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QWidget* focus = QApplication::focusWidget();
+    const QString howTo = accessibleText(focus, QAccessible::Description);
+    const QImage tile = window->imgSrc(picture(8, kHorizontal));
+    const QImage blank = window->imgSrc(kBlankPicture);
+    const QString said = "Slide tile 8 left: 1 move to go";
+    const QString name = accessibleText(window->imgGrid(17));
+
+    QTest::keyClick(focus, Qt::Key_H, Qt::ControlModifier);
+
+    // Heard: the focused widget, whose new description a screen reader speaks, and the
+    // hinted cell describe the hint.
+    QCOMPARE(accessibleText(focus, QAccessible::Description), said);
+    QCOMPARE(accessibleText(window->imgGrid(17), QAccessible::Description), said);
+    QCOMPARE(accessibleText(window->imgGrid(17)), name); // the blink is no news
+
+    // Seen: the cell blinks blank and back, and ends on its picture; nothing moves.
+    QCOMPARE(window->imgGrid(17)->picture(), blank);
+    QStringList shown = {"blank"};
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2000) {
+        QTest::qWait(10);
+        const QString now = window->imgGrid(17)->picture() == blank  ? "blank"
+                            : window->imgGrid(17)->picture() == tile ? "tile"
+                                                                     : "other";
+        if (now != shown.last()) {
+            shown << now;
+        }
+    }
+    QCOMPARE(shown, QStringList({"blank", "tile", "blank", "tile", "blank", "tile"}));
+    QCOMPARE(window->board().layout(), std::string("1 2 3 / 4 5 6 / 7 . 8"));
+
+    // The next move ends the hint and its texts.
+    QTest::keyClick(focus, Qt::Key_Left);
+    QVERIFY(window->board().IsSolved());
+    QCOMPARE(accessibleText(focus, QAccessible::Description), howTo);
+    QCOMPARE(accessibleText(window->imgGrid(17), QAccessible::Description), "Row 3, column 3");
+    QCOMPARE(accessibleText(window->imgGrid(16), QAccessible::Description), "Row 3, column 2");
+    // A solved board has no hint.
+    QCOMPARE(commandsOn(*window), "U---");
+    QTest::keyClick(focus, Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(window->imgGrid(17)->picture(), window->imgSrc(kCompletionMark));
+}
+
+void FrmTovrinTest::solvePlaysToTheCompletionMark() {
+    FrmTovrin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const char* start = "1 2 3 / 4 6 8 / 7 . 5";
+    QVERIFY(window.board().setLayout(start));
+    const int fewest = distanceHome(window.board().Cells());
+    QVERIFY(fewest > 2);
+    // A move first, away from home, so that Solve's count differs from the fewest.
+    click(window, 15);
+    const int moves = 1 + distanceHome(window.board().Cells());
+
+    QAccessibleInterface* menu =
+        QAccessible::queryAccessibleInterface(command(window, controls::kMnuSolve)->parent());
+    QCOMPARE(menu->child(3)->text(QAccessible::Name), "Solve");
+    menu->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(window.board().Solving());
+    QCOMPARE(commandsOn(window), "U-H-");
+
+    QTRY_VERIFY_WITH_TIMEOUT(window.board().IsSolved(), 30000);
+    QVERIFY(!window.board().Solving());
+    QCOMPARE(window.board().MovesMade(), moves);
+    QCOMPARE(window.imgGrid(17)->picture(), window.imgSrc(kCompletionMark));
+    QVERIFY(topRowsEnabled(window, false));
+    const QString count = QString::fromStdString(controls::solvedText(moves, fewest));
+    QCOMPARE(window.windowTitle(), "Tovrin - " + count);
+    QCOMPARE(accessibleText(window.imgGrid(17)), "Empty cell, puzzle solved. " + count);
+    QCOMPARE(commandsOn(window), "U---");
+
+    // Each step of Solve is a move that undo takes back.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!window.board().IsSolved());
+    QCOMPARE(window.windowTitle(), "Tovrin");
+}
+
+void FrmTovrinTest::aClickOrKeyStopsSolve_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a click on a cell") << "click";
+    QTest::newRow("Tab") << "tab";
+    QTest::newRow("Ctrl+Z") << "undo";
+    QTest::newRow("Mix") << "mix";
+}
+
+void FrmTovrinTest::aClickOrKeyStopsSolve() {
+    QFETCH(QString, how);
+    FrmTovrin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    command(window, controls::kMnuSolve)->trigger();
+    QTRY_VERIFY(window.board().MovesMade() == 1);
+
+    if (how == "click") {
+        click(window, 5);
+    } else if (how == "tab") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } else if (how == "undo") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    } else {
+        QTest::mouseClick(button(window, "CmdMix"), Qt::LeftButton);
+    }
+    QVERIFY(!window.board().Solving());
+    QVERIFY(command(window, controls::kMnuSolve)->isEnabled());
+    const std::string stopped = window.board().layout();
+    QTest::qWait(3 * controls::kSolveStepMs);
+    QCOMPARE(window.board().layout(), stopped);
 }
 
 QTEST_MAIN(FrmTovrinTest)

@@ -7,15 +7,19 @@
 #include "qtpictures.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QShortcutEvent>
+#include <QTimer>
 #include <utility>
 
 namespace tovrin {
@@ -49,6 +53,25 @@ QPushButton* commandButton(const controls::Button& control, QWidget* parent) {
     return button;
 }
 
+QString cellDescription(Cell c) {
+    return FrmTovrin::tr("Row %1, column %2").arg(rowOf(c) + 1).arg(columnOf(c) + 1);
+}
+
+QAction* menuItem(const controls::MenuItem& item, QMenu* menu) {
+    QAction* action = menu->addAction(FrmTovrin::tr(item.caption));
+    action->setObjectName(QLatin1String(item.name));
+    action->setMenuRole(QAction::NoRole);
+    QList<QKeySequence> keys;
+    for (int i = 0; i < item.shortcutCount; ++i) {
+        const controls::Shortcut& key = item.shortcuts[i];
+        const Qt::KeyboardModifiers with =
+            key.shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+        keys.append(QKeySequence(QKeyCombination(with, Qt::Key(key.letter))));
+    }
+    action->setShortcuts(keys);
+    return action;
+}
+
 } // namespace
 
 FrmTovrin::FrmTovrin(QWidget* parent)
@@ -71,6 +94,28 @@ FrmTovrin::FrmTovrin(QWidget* parent)
     connect(MnuAuthor, &QAction::triggered, this, &FrmTovrin::MnuAuthor_Click,
             Qt::QueuedConnection);
 
+    // The Game menu, right of Author. The window holds its commands too, so that their
+    // shortcuts work while the menu is closed.
+    MnuGame = menuBar()->addMenu(tr(controls::kMenuGame));
+    MnuGame->setObjectName(QLatin1String(controls::kMenuGameName));
+    MnuUndo = menuItem(controls::kMnuUndo, MnuGame);
+    MnuRedo = menuItem(controls::kMnuRedo, MnuGame);
+    MnuHint = menuItem(controls::kMnuHint, MnuGame);
+    MnuSolve = menuItem(controls::kMnuSolve, MnuGame);
+    addActions(MnuGame->actions());
+    connect(MnuUndo, &QAction::triggered, this, [this] { board_.Undo(); });
+    connect(MnuRedo, &QAction::triggered, this, [this] { board_.Redo(); });
+    connect(MnuHint, &QAction::triggered, this, &FrmTovrin::MnuHint_Click);
+    connect(MnuSolve, &QAction::triggered, this, &FrmTovrin::MnuSolve_Click);
+    HintTimer = new QTimer(this);
+    HintTimer->setInterval(controls::kHintBlinkMs);
+    connect(HintTimer, &QTimer::timeout, this, &FrmTovrin::HintTimer_Timer);
+    SolveTimer = new QTimer(this);
+    SolveTimer->setInterval(controls::kSolveStepMs);
+    connect(SolveTimer, &QTimer::timeout, this, [this] { board_.SolveStep(); });
+    // Any key stops Solve; the keys of commands stop it through the board.
+    qApp->installEventFilter(this);
+
     for (int k = 0; k < kPictureCount; ++k) {
         ImgSrc[k] = toIndexedQImage(boardPicture(k));
     }
@@ -78,8 +123,7 @@ FrmTovrin::FrmTovrin(QWidget* parent)
         auto* cell = new CellImage(client);
         cell->setObjectName(QStringLiteral("ImgGrid(%1)").arg(c));
         cell->setGeometry(twipsRect(controls::cellPlace(rowOf(c), columnOf(c))));
-        cell->setAccessibleDescription(
-            tr("Row %1, column %2").arg(rowOf(c) + 1).arg(columnOf(c) + 1));
+        cell->setAccessibleDescription(cellDescription(c));
         connect(cell, &CellImage::clicked, this, [this, c] { ImgGrid_Click(c); });
         ImgGrid[c] = cell;
     }
@@ -148,6 +192,10 @@ void FrmTovrin::CmdExit_Click() {
 }
 
 void FrmTovrin::MnuAuthor_Click() {
+    // Nothing plays on under the dialog.
+    board_.StopSolve();
+    HintTimer->stop();
+    board_.BlinkHint(false);
     // Modal without an owner. Modality stops the mouse and keys but not a screen reader's
     // actions, so the window is disabled as well: a disabled widget takes no press by any route.
     const QPointer<QWidget> focus = focusWidget();
@@ -162,17 +210,112 @@ void FrmTovrin::MnuAuthor_Click() {
     }
 }
 
+void FrmTovrin::MnuHint_Click() {
+    const std::optional<Hint> hint = board_.ShowHint();
+    if (!hint) {
+        return;
+    }
+    const QString text = QString::fromStdString(controls::hintText(*hint));
+    hinted_ = hint->cell;
+    ImgGrid[hinted_]->setAccessibleDescription(text);
+    announce(text);
+    hintPhase_ = 0;
+    board_.BlinkHint(controls::hintBlinkBlank(hintPhase_));
+    HintTimer->start();
+}
+
+void FrmTovrin::HintTimer_Timer() {
+    board_.BlinkHint(controls::hintBlinkBlank(++hintPhase_));
+    if (hintPhase_ + 1 >= controls::kHintBlinkPhases) {
+        HintTimer->stop();
+    }
+}
+
+void FrmTovrin::MnuSolve_Click() {
+    board_.StartSolve();
+    if (board_.Solving()) {
+        SolveTimer->start();
+    }
+}
+
+void FrmTovrin::announce(const QString& text) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!text.isEmpty()) {
+        QAccessibleAnnouncementEvent event(this, text);
+        QAccessible::updateAccessibility(&event);
+    }
+#else
+    // Qt before 6.8 has no announcement. A screen reader speaks a new description of the
+    // widget with the focus, so that widget carries the text until the next move.
+    if (announcer_) {
+        announcer_->setAccessibleDescription(announcerDescription_);
+    }
+    announcer_ = nullptr;
+    if (!text.isEmpty()) {
+        QWidget* focus = focusWidget() ? focusWidget() : CmdNone;
+        announcer_ = focus;
+        announcerDescription_ = focus->accessibleDescription();
+        focus->setAccessibleDescription(text);
+    }
+#endif
+}
+
+void FrmTovrin::commandsChanged() {
+    // The board changed under the hint: its blink and texts end.
+    if (hinted_ != 0 && board_.HintCell() != hinted_) {
+        HintTimer->stop();
+        ImgGrid[hinted_]->setAccessibleDescription(cellDescription(hinted_));
+        announce({});
+        hinted_ = 0;
+    }
+    if (!board_.Solving()) {
+        SolveTimer->stop();
+    }
+    // An action is no widget: the menu commands follow the window's enabled state by hand.
+    const bool on = isEnabled();
+    if (MnuUndo) {
+        MnuUndo->setEnabled(on && board_.CanUndo());
+        MnuRedo->setEnabled(on && board_.CanRedo());
+        MnuHint->setEnabled(on && board_.CanHint());
+        MnuSolve->setEnabled(on && board_.CanSolve());
+    }
+}
+
 void FrmTovrin::changeEvent(QEvent* event) {
-    // An action is no widget: the menu command follows the window's enabled state by hand.
     if (event->type() == QEvent::EnabledChange && MnuAuthor) {
         MnuAuthor->setEnabled(isEnabled());
+        commandsChanged();
     }
     QMainWindow::changeEvent(event);
 }
 
+bool FrmTovrin::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && board_.Solving() && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        board_.StopSolve();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void FrmTovrin::showPicture(Cell c, Picture k) {
     ImgGrid[c]->setPicture(ImgSrc[k]);
-    // What a screen reader says of the cell, from the same picture the player sees.
+    // What a screen reader says of the cell, from the same picture the player sees. The
+    // blank of the hint's blink is no news to it.
+    if (c == hinted_ && board_.HintCell() == c) {
+        return;
+    }
+    if (k == kCompletionMark) {
+        // The count stays in the caption while the mark stands: until the next mix, or an
+        // undo that opens the board again.
+        const int moves = board_.MovesMade(), fewest = board_.FewestMoves();
+        setWindowTitle(QString::fromStdString(controls::solvedCaption(moves, fewest)));
+        ImgGrid[c]->setAccessibleName(
+            QString::fromStdString(controls::completionSpokenName(moves, fewest)));
+        return;
+    }
+    if (c == 17) {
+        setWindowTitle(tr(controls::kFormCaption));
+    }
     ImgGrid[c]->setAccessibleName(tr(controls::cellSpokenName(k).c_str()));
 }
 

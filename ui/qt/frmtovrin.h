@@ -1,4 +1,4 @@
-// The puzzle window: the board, Mix and Exit, and the "Author" menu command.
+// The puzzle window: the board, Mix and Exit, the "Author" menu command and the "Game" menu.
 #pragma once
 
 #include "board.h"
@@ -6,10 +6,13 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 
 class QAction;
+class QMenu;
 class QPushButton;
+class QTimer;
 
 namespace tovrin {
 
@@ -31,6 +34,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
@@ -38,10 +42,17 @@ private:
     void CmdMix_Click();
     void CmdExit_Click();
     void MnuAuthor_Click();
+    void MnuHint_Click();
+    void MnuSolve_Click();
+    void HintTimer_Timer();
 
     void showPicture(Cell c, Picture k) override;
     void setCellEnabled(Cell c, bool enabled) override;
     void beep() override;
+    void commandsChanged() override;
+
+    // Says `text` to a screen reader now; with `text` empty, takes back what it left behind.
+    void announce(const QString& text);
 
     std::array<QImage, kPictureCount> ImgSrc;
     std::array<CellImage*, kCellTableSize> ImgGrid{};
@@ -49,6 +60,17 @@ private:
     QPushButton* CmdExit = nullptr;
     QPushButton* CmdNone = nullptr;
     QAction* MnuAuthor = nullptr;
+    QMenu* MnuGame = nullptr;
+    QAction* MnuUndo = nullptr;
+    QAction* MnuRedo = nullptr;
+    QAction* MnuHint = nullptr;
+    QAction* MnuSolve = nullptr;
+    QTimer* HintTimer = nullptr;  // the phases of the hint's blink
+    QTimer* SolveTimer = nullptr; // Solve's steps
+    int hintPhase_ = 0;
+    Cell hinted_ = 0;             // the cell whose description carries the hint
+    QPointer<QWidget> announcer_; // before Qt 6.8: the widget whose description speaks
+    QString announcerDescription_;
 
     ClockRandom random_;
     Board board_{*this, random_};

@@ -9,7 +9,7 @@
 namespace {
 
 // The menu bar asks for its overflow button's icon as it is made, and reading that icon probes
-// every image plugin. With one command the button never shows, so it needs no icon.
+// every image plugin. With two commands the button never shows, so it needs no icon.
 class NoOverflowIconStyle : public QProxyStyle {
 public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,

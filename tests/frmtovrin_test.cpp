@@ -123,6 +123,7 @@ private slots:
     void aNewMoveGreysRedo();
     void hintBlinksAndIsAnnounced();
     void solvePlaysToTheCompletionMark();
+    void solveFromTheKeyboardThroughTheMenu();
     void aClickOrKeyStopsSolve_data();
     void aClickOrKeyStopsSolve();
     // Exit leaves the event loop for good, so these come last.
@@ -701,6 +702,18 @@ void FrmTovrinTest::solvePlaysToTheCompletionMark() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(!window.board().IsSolved());
     QCOMPARE(window.windowTitle(), "Tovrin");
+}
+
+void FrmTovrinTest::solveFromTheKeyboardThroughTheMenu() {
+    FrmTovrin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    QMenu* game = window.findChild<QMenu*>(QLatin1String(controls::kMenuGameName));
+    QTRY_VERIFY(game->isVisible());
+    QTest::keyClick(game, Qt::Key_S);
+    QVERIFY(window.board().Solving());
+    QVERIFY(!game->isVisible());
 }
 
 void FrmTovrinTest::aClickOrKeyStopsSolve_data() {

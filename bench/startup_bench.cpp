@@ -1,7 +1,8 @@
 // Start-up and input benchmark: launches the game and a minimal Xlib program in turn on the
 // current X display and prints, for each, the time to the first painted window, the memory it
 // holds a second later and the CPU it uses while idle; then times how soon the game repaints
-// its board after a click, an arrow key and Alt+M. It reports figures; it never fails on them.
+// its board after a click, an arrow key, Ctrl+H (the hint's first frame: its cell goes blank),
+// a click on Mix and Alt+M. It reports figures; it never fails on them.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -146,8 +147,9 @@ Spread spread(std::vector<double> values) {
 }
 
 // The inputs whose latency is measured, in the order they are tried.
-enum Input { kClick, kArrow, kMixClick, kAltM, kInputs };
-const char* const kInputNames[kInputs] = {"click on a movable tile", "arrow key", "click on Mix",
+enum Input { kClick, kArrow, kHint, kMixClick, kAltM, kInputs };
+const char* const kInputNames[kInputs] = {"click on a movable tile", "arrow key",
+                                          "Ctrl+H, the hint's first frame", "click on Mix",
                                           "Alt+M"};
 
 // Where the game's board lies in its window: the client area of 324 x 278 pixels fills the
@@ -263,6 +265,8 @@ bool measureLatency(Display* display, const char* program, int tries,
                 clickAt(display, geometry.mixX(), geometry.mixY());
             } else if (input == kAltM) {
                 key(display, XK_Alt_L, true);
+            } else if (input == kHint) {
+                key(display, XK_Control_L, true);
             }
             std::this_thread::sleep_for(5ms);
             forgetEvents(display);
@@ -273,7 +277,7 @@ bool measureLatency(Display* display, const char* program, int tries,
                 XTestFakeButtonEvent(display, 1, False, CurrentTime);
                 XFlush(display);
             } else {
-                key(display, input == kArrow ? kArrows[step] : XK_m, true);
+                key(display, input == kArrow ? kArrows[step] : input == kHint ? XK_h : XK_m, true);
             }
             const std::optional<double> latency =
                 boardRepaint(display, damageEvent, geometry.board(), start);
@@ -282,6 +286,9 @@ bool measureLatency(Display* display, const char* program, int tries,
             } else if (input == kAltM) {
                 key(display, XK_m, false);
                 key(display, XK_Alt_L, false);
+            } else if (input == kHint) {
+                key(display, XK_h, false);
+                key(display, XK_Control_L, false);
             }
             if (latency) {
                 ms[input].push_back(*latency);
@@ -297,8 +304,12 @@ bool measureLatency(Display* display, const char* program, int tries,
                     XFlush(display);
                 }
             }
-            // Let the game go idle again, at no fixed phase to its timers.
+            // Let the game go idle again, at no fixed phase to its timers; a hint's blink
+            // repaints for about a second, which must not pass for the next hint's frame.
             std::this_thread::sleep_for(std::chrono::milliseconds(30 + t % 7));
+            if (input == kHint) {
+                std::this_thread::sleep_for(1100ms);
+            }
         }
     }
     XDamageDestroy(display, damage);

@@ -2,6 +2,7 @@
 #include "distance.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 
 namespace tovrin {
@@ -136,9 +137,21 @@ std::vector<std::uint8_t> buildDistanceTable() {
     return table;
 }
 
+namespace {
+std::atomic<bool> built{false};
+} // namespace
+
 const std::vector<std::uint8_t>& distanceTable() {
-    static const std::vector<std::uint8_t> table = buildDistanceTable();
+    static const std::vector<std::uint8_t> table = [] {
+        std::vector<std::uint8_t> t = buildDistanceTable();
+        built = true;
+        return t;
+    }();
     return table;
+}
+
+bool distanceTableBuilt() {
+    return built;
 }
 
 int distanceHome(const Layout& layout) {

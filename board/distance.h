@@ -32,6 +32,8 @@ std::array<Cell, 4> moverCells(Cell blank);
 std::vector<std::uint8_t> buildDistanceTable();
 // The table, built on the first call and then kept.
 const std::vector<std::uint8_t>& distanceTable();
+// Whether that first call has been made: start-up must not make it.
+bool distanceTableBuilt();
 // Fewest moves from the layout to the solved one; -1 if there is no way.
 int distanceHome(const Layout& layout);
 

@@ -99,6 +99,8 @@ class FrmTovrinTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // First, while nothing in this program has asked for a hint yet.
+    void startUpLeavesTheDistanceTableForLater();
     void controlsStandWhereTheTableSays_data();
     void controlsStandWhereTheTableSays();
     void windowIsFixedCentredAndTitled();
@@ -131,6 +133,17 @@ private slots:
     void exitEndsTheProgram_data();
     void exitEndsTheProgram();
 };
+
+void FrmTovrinTest::startUpLeavesTheDistanceTableForLater() {
+    FrmTovrin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.findChild<QAction*>(QLatin1String(controls::kMnuHint.name))->isEnabled());
+    QVERIFY(!distanceTableBuilt());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(distanceTableBuilt());
+    QVERIFY(window.board().HintCell() != 0);
+}
 
 void FrmTovrinTest::controlsStandWhereTheTableSays_data() {
     QTest::addColumn<QString>("name");

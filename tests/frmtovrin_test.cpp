@@ -647,9 +647,11 @@ void FrmTovrinTest::hintBlinksAndIsAnnounced() {
 
     QTest::keyClick(focus, Qt::Key_H, Qt::ControlModifier);
 
-    // Heard: the focused widget, whose new description a screen reader speaks, and the
-    // hinted cell describe the hint.
+    // Heard: the hinted cell describes the hint, and before Qt 6.8, which announces it, so
+    // does the focused widget, whose new description a screen reader speaks.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QCOMPARE(accessibleText(focus, QAccessible::Description), said);
+#endif
     QCOMPARE(accessibleText(window->imgGrid(17), QAccessible::Description), said);
     QCOMPARE(accessibleText(window->imgGrid(17)), name); // the blink is no news
 

@@ -7,8 +7,7 @@ cd "$(dirname "$0")/.."
 sh scripts/deps.sh ca-certificates g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins \
     libgl-dev fonts-dejavu-core fonts-liberation2
 # A fresh build folder leaves the tests out; one that the test command set up keeps them.
-[ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBUILD_TESTING=OFF
+sh scripts/configure.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
 cmake --build build --target tovrin
 game=build/ui/qt/tovrin
 

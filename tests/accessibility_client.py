@@ -219,7 +219,7 @@ def main():
     for cell in path:
         tiles = game.press_and_expect(cell, slide(tiles, cell), f"move of cell {cell}")
     wait_for("completion mark", lambda: game.board() == (SOLVED, True), 5.0)
-    print(f"solved in {len(path)} presses after {mixes} extra mixes")
+    print(f"solved in {len(path)} presses")
 
     # A solved board takes no more moves: its top rows are closed.
     if any(game.cells[c].getState().contains(pyatspi.STATE_ENABLED) for c in CELLS[:6]):

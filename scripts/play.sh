@@ -18,6 +18,10 @@ fi
 echo "Tovrin needs a display and there is none; starting it on a virtual X display instead."
 sh scripts/deps.sh xvfb xauth xdotool imagemagick
 shot="$PWD/build/tovrin-screenshot.png"
+# No desktop session gives the game a runtime folder here: a private one, removed after.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     "$1" &
     pid=$!

@@ -308,6 +308,8 @@ for _ in $(seq 40); do
     read_board && [ "$layout" != "$board" ] && break
     sleep 0.1
 done
+sleep 0.3 # the first change seen may be a board half repainted
+read_board
 [ "$layout" != "$board" ] || fail "Enter after Alt+M did not press Mix"
 check_mixed "Enter on Mix" 15
 board=$layout
@@ -503,6 +505,8 @@ for _ in $(seq 20); do
         read_board && [ "$layout" != "$old" ] && break
         sleep 0.1
     done
+    sleep 0.3
+    read_board
     solution=$("$probe" solve $layout)
 done
 [ "$solution" != none ] || fail "no solvable layout in 20 mixes"

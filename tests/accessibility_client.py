@@ -213,17 +213,13 @@ def main():
     game.unchanged_after(game.cells[5], "a press on a cell far from the blank")
     game.unchanged_after(game.cells[16], "a press on a tile that slides the wrong way")
 
-    mixes = 0
-    while (path := solution(tiles)) is None:
-        mixes += 1
-        if mixes > 200:
-            fail("200 mixes gave no solvable board")
-        press(game.mix)
-        tiles = game.new_mix(tiles)
+    path = solution(tiles)
+    if path is None:
+        fail(f"the mix {tiles} cannot be solved")
     for cell in path:
         tiles = game.press_and_expect(cell, slide(tiles, cell), f"move of cell {cell}")
     wait_for("completion mark", lambda: game.board() == (SOLVED, True), 5.0)
-    print(f"solved in {len(path)} presses after {mixes} extra mixes")
+    print(f"solved in {len(path)} presses")
     # The mark's name carries the count; this search's shortest path is the fewest.
     moves = f"{len(path)} move{'' if len(path) == 1 else 's'}"
     counted = f"Empty cell, puzzle solved. Solved in {moves}; the fewest was {len(path)}"

@@ -2,6 +2,7 @@
 #include "frmauthtovrin.h"
 #include "frmtovrin.h"
 #include "qtpictures.h"
+#include "twips.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 using namespace tovrin;
@@ -34,7 +36,9 @@ struct Seen {
     QString label1, label4, ok, okTip, label1Tip, label4Tip;
     bool okDefault = false;
     bool labelsBold = false;
-    bool labelsFit = false;
+    QRect label1Box, label4Box;
+    int label1Text = 0, label4Text = 0; // the width of each text in its label's font
+    QString labelFace;
     Qt::CursorShape cursorShape = Qt::ArrowCursor;
     QPoint hotSpot;
     QImage cursor;
@@ -85,10 +89,11 @@ Seen openAuthor(FrmTovrin& window, Closer closer,
         seen.label1Tip = label1->toolTip();
         seen.label4Tip = label4->toolTip();
         seen.labelsBold = QFontInfo(label1->font()).bold() && QFontInfo(label4->font()).bold();
-        seen.labelsFit = label1->width() >= label1->sizeHint().width() &&
-                         label4->width() >= label4->sizeHint().width() &&
-                         label1->geometry().right() < label4->x() &&
-                         label4->geometry().right() < dialog->width();
+        seen.label1Box = label1->geometry();
+        seen.label4Box = label4->geometry();
+        seen.label1Text = QFontMetrics(label1->font()).horizontalAdvance(label1->text());
+        seen.label4Text = QFontMetrics(label4->font()).horizontalAdvance(label4->text());
+        seen.labelFace = QFontInfo(label1->font()).family();
         seen.spokenOK = QAccessible::queryAccessibleInterface(ok)->text(QAccessible::Name);
         seen.spokenLabel1 = QAccessible::queryAccessibleInterface(label1)->text(QAccessible::Name);
         seen.spokenLabel4 = QAccessible::queryAccessibleInterface(label4)->text(QAccessible::Name);
@@ -216,7 +221,26 @@ void FrmAuthTovrinTest::opensModalCentredAndAsDesigned() {
     QVERIFY(!seen.label1Tip.isEmpty());
     QVERIFY(seen.label4Tip.endsWith(QStringLiteral("@example.org")));
     QVERIFY(seen.labelsBold);
-    QVERIFY(seen.labelsFit);
+    // "Written by : " in the face found here may run past the name's place in the table: the
+    // name then starts where it ends. Each label is as wide as its text.
+    qInfo("labels in %s: \"Written by : \" %d wide, name %d wide, the table's space for the "
+          "first %d",
+          qPrintable(seen.labelFace), seen.label1Text, seen.label4Text,
+          twips(controls::kLabel4.place.left - controls::kLabel1.place.left));
+    // CTest runs this once more where the labels' face must fall back to a wider one.
+    if (const QString face = qEnvironmentVariable("TOVRIN_LABEL_FACE"); !face.isEmpty()) {
+        QCOMPARE(seen.labelFace, face);
+        QVERIFY(seen.label1Text >
+                twips(controls::kLabel4.place.left - controls::kLabel1.place.left));
+    }
+    QVERIFY(seen.label1Box.width() >= seen.label1Text);
+    QVERIFY(seen.label4Box.width() >= seen.label4Text);
+    QCOMPARE(seen.label1Box.topLeft(),
+             QPoint(twips(controls::kLabel1.place.left), twips(controls::kLabel1.place.top)));
+    QCOMPARE(seen.label4Box.topLeft(), QPoint(std::max(twips(controls::kLabel4.place.left),
+                                                       seen.label1Box.x() + seen.label1Box.width()),
+                                              twips(controls::kLabel4.place.top)));
+    QVERIFY(seen.label4Box.right() < seen.size.width());
     QCOMPARE(seen.spokenOK, QStringLiteral("OK"));
     QCOMPARE(seen.spokenLabel1.trimmed(), QStringLiteral("Written by :"));
     QCOMPARE(seen.spokenLabel4, QStringLiteral("Ostrevan"));

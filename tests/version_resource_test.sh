@@ -24,6 +24,16 @@ expect() {
     fi
 }
 expect StringFileInfo 040904B0 # U.S. English, Unicode
+# The language and code page by which Explorer looks the strings up must name that block: the
+# value after the key "Translation" and its padding, as bytes.
+translation=$(od -An -tx1 -v "$res" | tr -d ' \n' |
+    sed -n 's/.*5400720061006e0073006c006100740069006f006e000000\(0000\)\{0,1\}\(........\).*/\2/p')
+if [ "$translation" = 0904b004 ]; then
+    echo "Translation: 0409 04B0"
+else
+    echo "FAIL: Translation '$translation' in $input, not 0409 04B0 (U.S. English, Unicode)" >&2
+    exit 1
+fi
 expect ProductName Tovrin
 expect InternalName Tovrin
 expect OriginalFilename Tovrin.exe

@@ -100,11 +100,20 @@ constexpr Rect cellPlace(int row, int column) {
 // Beyond the client area, never seen: the default button, with the focus at start, so that
 // Enter does nothing until the player picks a button.
 inline constexpr Button kCmdNone{"CmdNone", "Command1", {5760, 1320, 1215, 495}, 0};
+// What a screen reader announces first, as the focus starts on CmdNone: a name and how to play.
+inline constexpr const char* kCmdNoneSpokenName = "Tovrin, a sliding-tile puzzle";
+inline constexpr const char* kCmdNoneSpokenDescription =
+    "Put tiles 1 to 8 in reading order with the empty cell last. An arrow key slides the tile "
+    "beside the empty cell into it, if the tile slides that way: each tile slides either left "
+    "and right or up and down, and turns with every move. Alt+M mixes the board, Esc ends the "
+    "game.";
 inline constexpr Button kCmdMix{"CmdMix", "&Mix", {960, 3480, 1215, 495}, 1};
 inline constexpr Button kCmdExit{"CmdExit", "E&xit", {2760, 3480, 1215, 495}, 2}; // Esc too
 
 // The author dialog.
 inline constexpr int kAuthClientWidth = 3615, kAuthClientHeight = 1425;
+// With no title bar, the name a screen reader announces for the dialog.
+inline constexpr const char* kAuthSpokenName = "About Tovrin";
 inline constexpr std::uint8_t kAuthFace[3] = {0, 192, 192}; // red, green, blue
 // The dialog's own font, which OK uses, and the labels' bold font, in points.
 inline constexpr const char* kAuthFontFamily = "Arial";
@@ -134,6 +143,11 @@ inline std::string cellSpokenName(int k) {
 // The completion cell's name on a solved board, with the count.
 inline std::string completionSpokenName(int moves, int fewest) {
     return cellSpokenName(17) + ". " + solvedText(moves, fewest);
+}
+
+// Where a screen reader says cell (row, column), both 0..2, stands.
+inline std::string cellSpokenPlace(int row, int column) {
+    return "Row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1);
 }
 
 } // namespace tovrin::controls

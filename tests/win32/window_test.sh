@@ -2,33 +2,45 @@
 # Tovrin.exe in real windows under Wine, on a virtual X display with a window manager: the
 # window's title and size, the cells read back pixel by pixel against the picture table, moves
 # by clicks and arrow keys with one X bell per refused move, Mix, Tab and Enter, the author
-# dialog (no title bar, teal, modal, closed by OK, Enter and Esc), and status 0 on every way out.
-#   window_test.sh WINE_LOADER TOVRIN_EXE WORK_FOLDER SOURCE_FOLDER
+# dialog (no title bar, teal, modal, closed by OK, Enter and Esc), status 0 on every way out, and
+# a screen reader's game through the accessibility layer (MSAA), read from another process.
+#   window_test.sh WINE_LOADER WINE_PREFIX TOVRIN_EXE WORK_FOLDER SOURCE_FOLDER ACCPROBE_EXE
 # The host helper winprobe is built here with the host's c++ (or $HOST_CXX), since the build
-# around this test is a cross build.
+# around this test is a cross build; accprobe, the Windows-side reader, comes built.
 set -eu
 
 if [ "${1:-}" != "--inside" ]; then
     exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" --inside "$@"
 fi
 loader=$2
-exe=$3
-work=$4
-source=$5
+export WINEPREFIX="$3"
+exe=$4
+work=$5
+source=$6
+accprobe=$7
 server=$(dirname "$loader")/wineserver
 
 rm -rf "$work"
 mkdir -p "$work"
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+. "$source/cmake/wine-env.sh"
 probe=$work/winprobe
 
 game=
 bells=
 wm=
+prefix=
+# The runs below change the prefix's dpi and the labels' face; the build's other tests and
+# the next run share the prefix, so each run starts from and leaves Wine's defaults.
+default_settings() {
+    "$loader" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f
+    "$loader" reg delete 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS Sans Serif' /f
+} >/dev/null 2>&1 </dev/null
 cleanup() {
     for pid in $game $bells $wm; do
         kill "$pid" 2>/dev/null || true
     done
+    [ -z "$prefix" ] || prefix=ready
+default_settings || true
     "$server" -k 2>/dev/null || true
     wait 2>/dev/null || true
 }
@@ -52,9 +64,11 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 
-# One prefix and one server for every run of the game here: the first start makes the prefix.
-"$loader" wineboot --init >"$work/wineboot.log" 2>&1 </dev/null || fail "wineboot failed"
+# The build's prefix, and one server for every run of the game here.
+wine_prefix "$loader" || fail "cannot make the Wine prefix $WINEPREFIX"
 "$server" -p >/dev/null 2>&1 </dev/null || true
+prefix=ready
+default_settings || true
 
 "$probe" bells >"$work/bells.txt" 2>&1 &
 bells=$!
@@ -215,6 +229,15 @@ expect_dialog_closed() { # what
     echo "ok: $1 closes the author dialog"
 }
 
+# Asks accprobe, the Windows-side reader, in the game's Wine prefix.
+acc() { # name accprobe-argument...: accprobe's answer, in $work/acc-NAME.txt and the log
+    acc_file=$work/acc-$1.txt
+    shift
+    "$loader" "$accprobe" "$@" >"$acc_file" 2>&1 </dev/null ||
+        { cat "$acc_file"; fail "accprobe $*"; }
+    sed 's/^/    /' "$acc_file"
+}
+
 # --- Run 1: the window, play, Mix, the author dialog, Esc ----------------------------------
 
 start_game window
@@ -297,6 +320,8 @@ for _ in $(seq 40); do
     read_board && [ "$layout" != "$board" ] && break
     sleep 0.1
 done
+sleep 0.3 # the first change seen may be a board half repainted
+read_board
 [ "$layout" != "$board" ] || fail "Enter after Alt+M did not press Mix"
 check_mixed "Enter on Mix" 15
 board=$layout
@@ -312,6 +337,8 @@ expect "$board" 5 "Left slides the tile right of the blank"
 bells_before=$(bell_count)
 
 open_dialog "Author"
+acc labels labels
+echo "ok: Label4 starts where Label1 ends, each as wide as its text"
 geometry "$window"
 cell6_y=$((gy + by + 6))
 geometry "$dialog"
@@ -340,21 +367,11 @@ case "$("$probe" cursor)" in
 *same) fail "the dialog's cursor outlives the dialog" ;;
 esac
 
-# A solved board closes its top two rows. Mix (Enter: Mix has the focus again) until the
-# layout can be solved at all, then play a shortest solution by clicks.
-solution=none
-for _ in $(seq 20); do
-    read_board
-    solution=$("$probe" solve $layout)
-    [ "$solution" != none ] && break
-    old=$layout
-    xdotool key Return
-    for _ in $(seq 40); do
-        read_board && [ "$layout" != "$old" ] && break
-        sleep 0.1
-    done
-done
-[ "$solution" != none ] || fail "no solvable layout in 20 mixes"
+# A solved board closes its top two rows. Every mix can be solved: play a shortest solution
+# of this one by clicks.
+read_board || fail "no board before solving"
+solution=$("$probe" solve $layout)
+[ "$solution" != none ] || fail "the mix $layout cannot be solved"
 bells_now=$(bell_count)
 clicks=
 for c in $solution; do
@@ -389,6 +406,10 @@ expect_end "Esc"
 # --- Run 2: Tab and Enter --------------------------------------------------------------
 
 start_game tab
+# Left after Enter beeps, the blank being at the right edge: both keys reached the game.
+bells_now=$(bell_count)
+xdotool key Return Left
+expect "$layout" $((bells_now + 1)) "Enter at start does nothing; Left after it beeps"
 old=$layout
 xdotool key Tab Return
 for _ in $(seq 40); do
@@ -416,7 +437,96 @@ start_game close
 "$probe" close "$window"
 expect_end "the close box"
 
-# --- Runs 6 to 8: other screen resolutions ----------------------------------------------
+# --- Run 6: a screen reader's game, through MSAA from another process ----------------------
+
+# Every cell a push button with the action Press, at its window's place, named by the picture
+# the board shows there; unavailable exactly in CLOSED.
+check_cells() { # what closed
+    acc cells cells
+    grep -q "^layout $layout\$" "$acc_file" || fail "$1: the names are not those of $layout"
+    for c in 5 6 7 10 11 12 15 16 17; do
+        state=0
+        case " $2 " in *" $c "*) state=1 ;; esac
+        line=$(grep "^cell $c: " "$acc_file")
+        case $line in
+        *": role 43 (push button), state $state ("*'action "Press"'*"window same") ;;
+        *) fail "$1: cell $c: $line" ;;
+        esac
+    done
+    echo "ok: $1: nine push buttons with Press named by the board, unavailable: ${2:-none}"
+}
+
+# Every cell tells a listener that its state changed while KEYS act.
+expect_state_events() { # what keys...
+    what=$1
+    shift
+    "$loader" "$accprobe" watch >"$work/acc-watch.txt" 2>&1 </dev/null &
+    for _ in $(seq 100); do
+        grep -q '^ready$' "$work/acc-watch.txt" && break
+        sleep 0.1
+    done
+    "$@"
+    wait $! || { cat "$work/acc-watch.txt"; fail "$what: a cell's state changed in silence"; }
+    echo "ok: $what: state change events from all nine cells"
+}
+
+# The labels' face as DejaVu Sans, wider than the one the table was made for, so that
+# "Written by : " runs past the name's place in the table.
+"$loader" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS Sans Serif' /t REG_SZ \
+    /d 'DejaVu Sans' /f >"$work/reg-font.log" 2>&1 </dev/null || fail "cannot replace a face"
+start_game screen-reader
+acc start start
+grep -qx 'name "Tovrin, a sliding-tile puzzle"' "$acc_file" &&
+    grep -q '^description "Put tiles 1 to 8 in reading order.*Esc ends the game\."$' "$acc_file" ||
+    fail "the focus at start does not say what the game is and how to play"
+echo "ok: the focus at start says what the game is and how to play"
+check_cells "start" ""
+board=$layout
+bells_now=$(bell_count)
+
+expect_state_events "the author dialog opens" open_dialog "Author for a screen reader"
+check_cells "under the dialog" "5 6 7 10 11 12 15 16 17"
+acc labels labels wider
+echo "ok: in a wider face, Label4 starts where Label1 ends, each as wide as its text"
+# Cell 12 would take the tile above the blank down.
+acc under press 12
+grep -qx 'press 12: E_FAIL, changes none' "$acc_file" || fail "Press on cell 12 under the dialog"
+check_cells "after Press under the dialog" "5 6 7 10 11 12 15 16 17"
+expect_state_events "the author dialog closes" xdotool key Escape
+expect_dialog_closed "Esc"
+expect "$board" "$bells_now" "Press under the dialog changed nothing"
+check_cells "after the dialog" ""
+
+# Solved by Press alone, from a board that can be solved (Alt+M until there is one).
+solution=$("$probe" solve $layout)
+for _ in $(seq 20); do
+    [ "$solution" != none ] && break
+    old=$layout
+    xdotool key alt+m
+    for _ in $(seq 40); do
+        read_board && [ "$layout" != "$old" ] && break
+        sleep 0.1
+    done
+    sleep 0.3
+    read_board
+    solution=$("$probe" solve $layout)
+done
+[ "$solution" != none ] || fail "no solvable layout in 20 mixes"
+acc solve press $solution
+[ "$(grep -c '^press [0-9]*: S_OK, changes .*:name.*:name' "$acc_file")" -eq \
+    "$(echo $solution | wc -w)" ] || fail "a Press of the solution did not move a tile"
+expect "1 4 5 8 9 12 13 16 17" "$bells_now" \
+    "$(echo $solution | wc -w) Presses solve the board; cell 17 shows the completion mark"
+check_cells "after the solve" "5 6 7 10 11 12"
+# A closed cell takes no Press; an open one takes it as it takes a click, and beeps.
+acc closed press 12 16
+grep -qx 'press 12: E_FAIL, changes none' "$acc_file" &&
+    grep -qx 'press 16: S_OK, changes none' "$acc_file" || fail "Press on a solved board"
+expect "1 4 5 8 9 12 13 16 17" $((bells_now + 1)) "Press on closed cell 12 does nothing; on 16 beeps"
+xdotool key Escape
+expect_end "Esc after a screen reader's game"
+
+# --- Runs 7 to 9: other screen resolutions ----------------------------------------------
 
 # dpi, block, cell, client width and height, board left and top: the twip table at that dpi
 # (MulDiv rounds halves away from zero), and the largest whole blocks that fit a cell.

@@ -43,8 +43,7 @@ QLabel* boldLabel(const controls::Label& control, QPoint place, QWidget* parent)
 FrmAuthTovrin::FrmAuthTovrin(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("FrmAuthTovrin"));
-    // With no caption, the name a screen reader announces; the Windows front-end uses the same.
-    setAccessibleName(tr("About Tovrin"));
+    setAccessibleName(tr(controls::kAuthSpokenName));
     setFixedSize(twips(controls::kAuthClientWidth), twips(controls::kAuthClientHeight));
     QPalette face = palette();
     face.setColor(QPalette::Window,

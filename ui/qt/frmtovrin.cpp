@@ -54,7 +54,7 @@ QPushButton* commandButton(const controls::Button& control, QWidget* parent) {
 }
 
 QString cellDescription(Cell c) {
-    return FrmTovrin::tr("Row %1, column %2").arg(rowOf(c) + 1).arg(columnOf(c) + 1);
+    return QString::fromStdString(controls::cellSpokenPlace(rowOf(c), columnOf(c)));
 }
 
 QAction* menuItem(const controls::MenuItem& item, QMenu* menu) {
@@ -133,12 +133,8 @@ FrmTovrin::FrmTovrin(QWidget* parent)
     CmdNone = commandButton(controls::kCmdNone, client);
     CmdNone->setDefault(true);
     // What a screen reader announces first, as the focus starts here.
-    CmdNone->setAccessibleName(tr("Tovrin, a sliding-tile puzzle"));
-    CmdNone->setAccessibleDescription(
-        tr("Put tiles 1 to 8 in reading order with the empty cell last. An arrow key slides "
-           "the tile beside the empty cell into it, if the tile slides that way: each tile "
-           "slides either left and right or up and down, and turns with every move. Alt+M "
-           "mixes the board, Esc ends the game."));
+    CmdNone->setAccessibleName(tr(controls::kCmdNoneSpokenName));
+    CmdNone->setAccessibleDescription(tr(controls::kCmdNoneSpokenDescription));
     CmdMix = commandButton(controls::kCmdMix, client);
     CmdExit = commandButton(controls::kCmdExit, client);
     setTabOrder(CmdNone, CmdMix);

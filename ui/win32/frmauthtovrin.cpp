@@ -139,7 +139,7 @@ INT_PTR FrmAuthTovrin::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void FrmAuthTovrin::Form_Load() {
     // Shown on a captionless window by no one, but read out by assistive technology.
-    SetWindowTextW(hwnd_, L"About Tovrin");
+    SetWindowTextW(hwnd_, wide(controls::kAuthSpokenName).c_str());
     face_ = CreateSolidBrush(
         RGB(controls::kAuthFace[0], controls::kAuthFace[1], controls::kAuthFace[2]));
     cursor_ = makeCursor(authorCursorImage(), kAuthorCursorHotX, kAuthorCursorHotY);

@@ -2,11 +2,13 @@
 // the board's cell operations, and hands every click and arrow key to the board.
 #include "frmtovrin.h"
 
+#include "accessible.h"
 #include "controls.h"
 #include "frmauthtovrin.h"
 #include "winutil.h"
 
 #include <algorithm>
+#include <commctrl.h>
 #include <cwctype>
 
 namespace tovrin::win32 {
@@ -68,7 +70,8 @@ void paintCell(HWND hwnd, const FrmTovrin::CellState& state) {
 }
 
 // A board cell: shows its picture and reports a click, a left press and release both inside
-// it, to its parent as WM_COMMAND. A disabled window gets no mouse input at all.
+// it, to its parent as WM_COMMAND. A disabled window gets no mouse input at all. To a screen
+// reader it is a push button that a Press clicks.
 LRESULT CALLBACK cellProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* state = reinterpret_cast<FrmTovrin::CellState*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     switch (message) {
@@ -96,14 +99,18 @@ LRESULT CALLBACK cellProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         GetClientRect(hwnd, &client);
         const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
         if (wasPressed && PtInRect(&client, at)) {
-            SendMessageW(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), BN_CLICKED),
-                         reinterpret_cast<LPARAM>(hwnd));
+            clickCell(hwnd);
         }
         return 0;
     }
     case WM_CAPTURECHANGED:
         state->pressed = false;
         return 0;
+    case WM_GETOBJECT:
+        if (const LRESULT object = cellObject(hwnd, wParam, lParam, state->place.c_str())) {
+            return object;
+        }
+        break;
     default:
         break;
     }
@@ -141,6 +148,20 @@ HWND commandButton(const controls::Button& button, int id, HWND parent, HINSTANC
                            nullptr);
 }
 
+// CmdNone's own answer to a screen reader: what the game is and how to play.
+LRESULT CALLBACK cmdNoneProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                             DWORD_PTR) {
+    if (message == WM_GETOBJECT) {
+        static const std::wstring name = wide(controls::kCmdNoneSpokenName);
+        static const std::wstring description = wide(controls::kCmdNoneSpokenDescription);
+        if (const LRESULT object =
+                namedObject(hwnd, wParam, lParam, name.c_str(), description.c_str())) {
+            return object;
+        }
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
 } // namespace
 
 FrmTovrin::FrmTovrin(HINSTANCE instance) : instance_(instance) {
@@ -159,7 +180,12 @@ FrmTovrin::FrmTovrin(HINSTANCE instance) : instance_(instance) {
     CmdNone = commandButton(controls::kCmdNone, kIdCmdNone, hwnd_, instance);
     CmdMix = commandButton(controls::kCmdMix, kIdCmdMix, hwnd_, instance);
     CmdExit = commandButton(controls::kCmdExit, kIdCmdExit, hwnd_, instance);
+    // Its caption is never seen; a screen reader says it.
+    SetWindowTextW(CmdNone, wide(controls::kCmdNoneSpokenName).c_str());
+    SetWindowSubclass(CmdNone, cmdNoneProc, 0, 0);
     for (Cell c : kCells) {
+        cells_[static_cast<std::size_t>(c)].place =
+            wide(controls::cellSpokenPlace(rowOf(c), columnOf(c)));
         ImgGrid[static_cast<std::size_t>(c)] =
             CreateWindowExW(0, kCellClass, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, hwnd_,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIdFirstCell + c)),
@@ -392,7 +418,14 @@ LRESULT FrmTovrin::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         layOut();
         return 0;
     }
+    case WM_ENABLE:
+        // The author dialog closes the board to a screen reader too, and opens it again.
+        for (Cell c : kCells) {
+            notifyStateChange(ImgGrid[static_cast<std::size_t>(c)]);
+        }
+        return 0;
     case WM_DESTROY:
+        RemoveWindowSubclass(CmdNone, cmdNoneProc, 0);
         PostQuitMessage(0);
         return 0;
     default:
@@ -405,12 +438,23 @@ void FrmTovrin::showPicture(Cell c, Picture k) {
     const auto cell = static_cast<std::size_t>(c);
     cells_[cell].picture = &ImgSrc[static_cast<std::size_t>(k)];
     // What a screen reader says of the cell, from the same picture the player sees.
-    SetWindowTextW(ImgGrid[cell], wide(controls::cellSpokenName(k)).c_str());
+    const std::wstring name = wide(controls::cellSpokenName(k));
+    wchar_t before[64] = {};
+    GetWindowTextW(ImgGrid[cell], before, 64);
+    SetWindowTextW(ImgGrid[cell], name.c_str());
+    if (name != before) {
+        notifyNameChange(ImgGrid[cell]);
+    }
     InvalidateRect(ImgGrid[cell], nullptr, FALSE);
 }
 
 void FrmTovrin::setCellEnabled(Cell c, bool enabled) {
-    EnableWindow(ImgGrid[static_cast<std::size_t>(c)], enabled ? TRUE : FALSE);
+    HWND cell = ImgGrid[static_cast<std::size_t>(c)];
+    // EnableWindow answers whether the window was disabled before.
+    const bool wasEnabled = !EnableWindow(cell, enabled ? TRUE : FALSE);
+    if (wasEnabled != enabled) {
+        notifyStateChange(cell);
+    }
 }
 
 void FrmTovrin::beep() {

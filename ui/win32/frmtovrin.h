@@ -5,6 +5,7 @@
 #include "pictures.h"
 
 #include <array>
+#include <string>
 #include <windows.h>
 
 namespace tovrin::win32 {
@@ -27,6 +28,7 @@ public:
     struct CellState {
         const PixelImage* picture = nullptr;
         bool pressed = false;
+        std::wstring place; // where a screen reader says the cell stands
     };
 
 private:

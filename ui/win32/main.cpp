@@ -2,8 +2,9 @@
 #include "frmtovrin.h"
 
 #include <windows.h>
-// After windows.h, which it needs.
+// After windows.h, which they need.
 #include <commctrl.h>
+#include <objbase.h>
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     // Tooltips and the visual styles that the manifest asks for.
@@ -12,15 +13,22 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     common.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
     InitCommonControlsEx(&common);
 
-    tovrin::win32::FrmTovrin window(instance);
-    window.show(show);
+    // A single-threaded apartment, through which screen readers call the accessible objects.
+    const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     MSG msg{};
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        // The dialog manager gives the plain window Tab, Enter on the default button and Esc.
-        if (!window.preTranslate(msg) && !IsDialogMessageW(window.hwnd(), &msg)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
+    {
+        tovrin::win32::FrmTovrin window(instance);
+        window.show(show);
+        while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+            // The dialog manager gives the plain window Tab, Enter on the default button and Esc.
+            if (!window.preTranslate(msg) && !IsDialogMessageW(window.hwnd(), &msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
         }
+    }
+    if (com) {
+        CoUninitialize();
     }
     return static_cast<int>(msg.wParam);
 }

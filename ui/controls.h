@@ -32,6 +32,14 @@ inline constexpr int kFormClientWidth = 4860, kFormClientHeight = 4170;
 // the client height, the client height wins.
 inline constexpr int kFormOuterHeight = 4830;
 inline constexpr const char* kMenuAuthor = "Author";
+// What a screen reader says first: the name and help of the hidden button that has the focus
+// at start.
+inline constexpr const char* kGameName = "Tovrin, a sliding-tile puzzle";
+inline constexpr const char* kHowToPlay =
+    "Put tiles 1 to 8 in reading order with the empty cell last. An arrow key slides the tile "
+    "beside the empty cell into it, if the tile slides that way: each tile slides either left "
+    "and right or up and down, and turns with every move. Alt+M mixes the board, Esc ends the "
+    "game.";
 // Cell (row, column), both 0..2, stands at kCellLeft + kCellSize * column,
 // kCellTop + kCellSize * row, kCellSize square.
 inline constexpr int kCellLeft = 1005, kCellTop = 240, kCellSize = 960;
@@ -44,7 +52,8 @@ inline constexpr Button kCmdNone{"CmdNone", "Command1", {5760, 1320, 1215, 495},
 inline constexpr Button kCmdMix{"CmdMix", "&Mix", {960, 3480, 1215, 495}, 1};
 inline constexpr Button kCmdExit{"CmdExit", "E&xit", {2760, 3480, 1215, 495}, 2}; // Esc too
 
-// The author dialog.
+// The author dialog; with no caption, its name for a screen reader.
+inline constexpr const char* kAuthName = "About Tovrin";
 inline constexpr int kAuthClientWidth = 3615, kAuthClientHeight = 1425;
 inline constexpr std::uint8_t kAuthFace[3] = {0, 192, 192}; // red, green, blue
 // The dialog's own font, which OK uses, and the labels' bold font, in points.

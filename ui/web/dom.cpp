@@ -50,7 +50,7 @@ std::function<bool(const KeyPress&)>& keyHandler() {
     static std::function<bool(const KeyPress&)> handler;
     return handler;
 }
-std::function<void()>& ratioHandler() {
+std::function<void()>& redrawHandler() {
     static std::function<void()> handler;
     return handler;
 }
@@ -158,8 +158,8 @@ void onKey(std::function<bool(const KeyPress&)> handler) {
     keyHandler() = std::move(handler);
 }
 
-void onRatioChange(std::function<void()> handler) {
-    ratioHandler() = std::move(handler);
+void onRedraw(std::function<void()> handler) {
+    redrawHandler() = std::move(handler);
 }
 
 } // namespace tovrin::web
@@ -196,9 +196,9 @@ EMSCRIPTEN_KEEPALIVE int tovrin_key(int key, int letter, int alt, int ctrl, int 
     return handler(press) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void tovrin_ratio_changed() {
-    if (ratioHandler()) {
-        ratioHandler()();
+EMSCRIPTEN_KEEPALIVE void tovrin_redraw() {
+    if (redrawHandler()) {
+        redrawHandler()();
     }
 }
 }

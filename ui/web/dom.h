@@ -62,7 +62,8 @@ struct KeyPress {
 };
 // Returns true when the key was used: the browser then does nothing more with it.
 void onKey(std::function<bool(const KeyPress&)> handler);
-// The device-pixel ratio changed (zoom, another screen): pictures must be drawn again.
-void onRatioChange(std::function<void()> handler);
+// The device-pixel ratio or the page's place in the window changed: pictures must be drawn
+// again on whole device pixels.
+void onRedraw(std::function<void()> handler);
 
 } // namespace tovrin::web

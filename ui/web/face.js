@@ -5,7 +5,6 @@ mergeInto(LibraryManager.library, {
   $face: {
     elements: [null],
     audio: null,
-    ratio: 0,
     element: function (handle) {
       return handle === 0 ? document.body : face.elements[handle];
     },
@@ -57,13 +56,10 @@ mergeInto(LibraryManager.library, {
           event.stopPropagation();
         }
       });
-      face.ratio = window.devicePixelRatio;
-      window.addEventListener('resize', function () {
-        if (window.devicePixelRatio !== face.ratio) {
-          face.ratio = window.devicePixelRatio;
-          _tovrin_ratio_changed();
-        }
-      });
+      // A new ratio (zoom, another screen) or a new place in the window: draw on whole device
+      // pixels again.
+      window.addEventListener('resize', function () { _tovrin_redraw(); });
+      window.addEventListener('scroll', function () { _tovrin_redraw(); });
     },
   },
 
@@ -159,22 +155,33 @@ mergeInto(LibraryManager.library, {
     return face.element(handle).getBoundingClientRect().width;
   },
 
-  // The canvas gets as many device pixels as its CSS size covers; each picture pixel becomes an
-  // equal square block of them, written directly, so nothing is smoothed.
+  // The canvas covers the device pixels nearest to its cell's edges, moved onto whole device
+  // pixels where the cell's place falls between them; each picture pixel becomes an equal square
+  // block of them, written directly, so nothing is smoothed or blended.
   tovrin_dom_draw__deps: ['$face'],
   tovrin_dom_draw: function (handle, width, height, argb, pictureWidth, pictureHeight) {
     const canvas = face.element(handle);
     const ratio = window.devicePixelRatio || 1;
-    const deviceWidth = Math.round(width * ratio);
-    const deviceHeight = Math.round(height * ratio);
-    canvas.width = deviceWidth;
-    canvas.height = deviceHeight;
     canvas.style.width = width + 'px';
     canvas.style.height = height + 'px';
+    canvas.style.transform = '';
+    const box = canvas.getBoundingClientRect();
+    const left = Math.round(box.left * ratio), right = Math.round(box.right * ratio);
+    const top = Math.round(box.top * ratio), bottom = Math.round(box.bottom * ratio);
+    const deviceWidth = right - left;
+    const deviceHeight = bottom - top;
+    canvas.width = deviceWidth;
+    canvas.height = deviceHeight;
+    canvas.style.width = deviceWidth / ratio + 'px';
+    canvas.style.height = deviceHeight / ratio + 'px';
+    if (left !== box.left * ratio || top !== box.top * ratio) {
+      canvas.style.transform =
+          'translate(' + (left / ratio - box.left) + 'px, ' + (top / ratio - box.top) + 'px)';
+    }
     const block = Math.max(1, Math.min(Math.floor(deviceWidth / pictureWidth),
                                        Math.floor(deviceHeight / pictureHeight)));
-    const left = (deviceWidth - pictureWidth * block) >> 1;
-    const top = (deviceHeight - pictureHeight * block) >> 1;
+    const marginLeft = (deviceWidth - pictureWidth * block) >> 1;
+    const marginTop = (deviceHeight - pictureHeight * block) >> 1;
     const image = new ImageData(deviceWidth, deviceHeight);
     const out = new Uint32Array(image.data.buffer);
     const source = HEAPU32.subarray(argb >> 2, (argb >> 2) + pictureWidth * pictureHeight);
@@ -187,7 +194,7 @@ mergeInto(LibraryManager.library, {
       for (let x = 0; x < pictureWidth; ++x) {
         const colour = rgba(source[y * pictureWidth + x]);
         for (let dy = 0; dy < block; ++dy) {
-          const row = (top + y * block + dy) * deviceWidth + left + x * block;
+          const row = (marginTop + y * block + dy) * deviceWidth + marginLeft + x * block;
           out.fill(colour, row, row + block);
         }
       }

@@ -96,7 +96,7 @@ FrmTovrin::FrmTovrin(std::function<void()> onExit) : onExit_(std::move(onExit)) 
     onClick(CmdExit, [this] { CmdExit_Click(); });
 
     onKey([this](const KeyPress& press) { return Form_KeyDown(press); });
-    onRatioChange([this] {
+    onRedraw([this] {
         for (Cell c : kCells) {
             drawCell(c);
         }
@@ -107,7 +107,7 @@ FrmTovrin::FrmTovrin(std::function<void()> onExit) : onExit_(std::move(onExit)) 
 
 FrmTovrin::~FrmTovrin() {
     onKey(nullptr);
-    onRatioChange(nullptr);
+    onRedraw(nullptr);
     remove(window_);
 }
 

@@ -13,7 +13,8 @@ import zlib from 'node:zlib';
 import {Model} from '../tests/web/model.mjs';
 
 const [pagePath, modules, chromiumPath, rounds = '10', tries = '60'] = process.argv.slice(2);
-const {chromium} = createRequire(path.join(path.dirname(modules), 'bench.js'))('playwright-core');
+const {chromium} =
+    createRequire(path.join(path.resolve(path.dirname(modules)), 'bench.js'))('playwright-core');
 
 const bytes = fs.readFileSync(pagePath);
 console.log(`Page: ${bytes.length} bytes, ${zlib.gzipSync(bytes, {level: 9}).length} bytes ` +

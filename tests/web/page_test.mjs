@@ -424,7 +424,7 @@ test('solve: a mixed board solved through real clicks shows the mark and closes 
 });
 
 test('keys: Enter does nothing at start, Tab goes Mix then Exit, the arrows play wherever ' +
-     'the focus is, Alt+M mixes at once', async () => {
+     'the focus is, Alt+M mixes at once, F10 reaches the menu bar', async () => {
   const session = await open();
   const {page} = session;
   const model = await readModel(page);
@@ -456,6 +456,25 @@ test('keys: Enter does nothing at start, Tab goes Mix then Exit, the arrows play
   const again = await readModel(page);
   assert.notEqual(again.layout(), mixed.layout(), 'Alt+M mixed');
   assert.equal(await focusedName(page), 'Mix');
+
+  // F10 takes the focus to the menu bar, where the arrows play no more and Esc ends no game:
+  // it gives the focus back. Enter there opens the dialog, which gives it back as it closes.
+  await page.keyboard.press('F10');
+  assert.equal(await focusedName(page), table.menu);
+  for (const key of ['ArrowDown', 'ArrowLeft', 'ArrowRight', 'ArrowUp']) {
+    await page.keyboard.press(key);
+  }
+  await expectBoard(page, again, 'arrows on the menu bar');
+  await page.keyboard.press('Escape');
+  assert.equal(await focusedName(page), 'Mix');
+  await page.keyboard.press('F10');
+  await page.keyboard.press('Enter');
+  await page.getByRole('dialog', {name: table.authName}).waitFor();
+  await page.keyboard.press('Escape');
+  await page.getByRole('dialog').waitFor({state: 'detached'});
+  assert.equal(await focusedName(page), 'Mix');
+  await expectBoard(page, again, 'after the menu');
+  assert.equal(await beeps(page), result === 'beep' ? 1 : 0);
   await close(session);
 });
 

@@ -54,7 +54,7 @@ void onClick(Element e, std::function<void()> handler);
 void keepFocusOnPress(Element e);
 
 // A key, from keydown anywhere in the page.
-enum class Key { Other, Left, Right, Up, Down, Escape, Enter, Letter };
+enum class Key { Other, Left, Right, Up, Down, Escape, Enter, Letter, F10 };
 struct KeyPress {
     Key key;
     char letter; // lower case a..z for Key::Letter

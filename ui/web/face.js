@@ -30,6 +30,7 @@ mergeInto(LibraryManager.library, {
         case 'ArrowDown': return 4;
         case 'Escape': return 5;
         case 'Enter': return 6;
+        case 'F10': return 8;
         default:
           // The key's place, not the character it types: Alt+M types "µ" on some layouts.
           return /^Key[A-Z]$/.test(event.code) ? 7 : 0;

@@ -135,7 +135,8 @@ void FrmTovrin::MnuAuthor_Click() {
     if (author_) {
         return;
     }
-    const Element focus = focused();
+    // From the menu bar the focus goes back to where it was before the menu bar took it.
+    const Element focus = focused() == MnuAuthor ? menuReturn_ : focused();
     author_ = std::make_unique<FrmAuthTovrin>([this, focus] {
         author_.reset();
         web::focus(focus != 0 ? focus : CmdNone);
@@ -148,6 +149,28 @@ bool FrmTovrin::Form_KeyDown(const KeyPress& press) {
     }
     if (press.ctrl || press.meta) {
         return false;
+    }
+    if (focused() == MnuAuthor && !press.alt) {
+        // The menu bar has the keys, as after F10 on the desktop: Enter presses the command,
+        // Esc and F10 leave, the arrows stay within the bar.
+        switch (press.key) {
+        case Key::Escape:
+        case Key::F10:
+            focus(menuReturn_ != 0 ? menuReturn_ : CmdNone);
+            return true;
+        case Key::Left:
+        case Key::Right:
+        case Key::Up:
+        case Key::Down:
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (press.key == Key::F10 && !press.alt && !press.shift) {
+        menuReturn_ = focused();
+        focus(MnuAuthor);
+        return true;
     }
     if (press.alt) {
         // The access keys act at once, wherever the focus is.

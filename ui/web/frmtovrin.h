@@ -44,6 +44,7 @@ private:
     Element CmdMix = 0;
     Element CmdExit = 0;
     Element MnuAuthor = 0;
+    Element menuReturn_ = 0;                // the focus before F10 took it to the menu bar
     std::unique_ptr<FrmAuthTovrin> author_; // while the dialog is open
 
     ClockRandom random_;

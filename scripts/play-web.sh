@@ -11,6 +11,8 @@ sh scripts/deps.sh ca-certificates cmake ninja-build emscripten
     -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-web --target tovrin_page
 page=$PWD/build-web/ui/web/tovrin.html
+sandbox=""
+[ "$(id -u)" -ne 0 ] || sandbox=--no-sandbox # Chromium runs as root only without its sandbox
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     echo "Opening $page"
@@ -18,7 +20,7 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
         exec xdg-open "$page"
     fi
     sh scripts/deps.sh chromium
-    exec chromium "$page"
+    exec chromium $sandbox "$page"
 fi
 
 echo "There is no display; loading the page in headless Chromium instead."
@@ -26,8 +28,6 @@ sh scripts/deps.sh chromium fonts-dejavu-core
 shot=$PWD/build-web/tovrin-screenshot.png
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
-sandbox=""
-[ "$(id -u)" -ne 0 ] || sandbox=--no-sandbox # Chromium runs as root only without its sandbox
 timeout 60 chromium --headless $sandbox --disable-gpu --disable-quic --no-first-run \
     --disable-background-networking --disable-component-update --disable-sync \
     --user-data-dir="$profile" --window-size=480,400 --screenshot="$shot" "file://$page" \

@@ -42,7 +42,6 @@ FrmTovrin::FrmTovrin(std::function<void()> onExit) : onExit_(std::move(onExit)) 
     window_ = create("main", 0, "window");
     // The outer height holds the title strip, the menu bar and the client area.
     sizeTwips(window_, controls::kFormClientWidth, controls::kFormOuterHeight);
-    setStyle(window_, "position", "relative");
 
     const Element caption = create("h1", window_, "caption");
     setText(caption, controls::kFormCaption);

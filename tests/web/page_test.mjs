@@ -313,6 +313,22 @@ test('pictures: the window stands where the twip table says, and each cell shows
     const shot = await page.screenshot();
     fs.writeFileSync(path.join(out, `ratio-${ratio}.png`), shot);
     assert.deepEqual(comparePictures(decodePng(shot), await cells(page), ratio), []);
+    if (ratio === 1) {
+      // Zoomed, or moved to another screen: the pictures are drawn again for the new ratio.
+      const cdp = await page.context().newCDPSession(page);
+      await cdp.send('Emulation.setDeviceMetricsOverride',
+                     {width: 480, height: 400, deviceScaleFactor: 1.5, mobile: false});
+      await page.waitForFunction(() => window.devicePixelRatio === 1.5);
+      // A page hears of a new ratio in the next frame's rendering steps, before its callbacks.
+      await page.evaluate(() => new Promise(done => requestAnimationFrame(() => {
+        requestAnimationFrame(done);
+      })));
+      // Through the same session: Playwright's own screenshot would apply its ratio again.
+      const {data} = await cdp.send('Page.captureScreenshot', {format: 'png'});
+      const again = decodePng(Buffer.from(data, 'base64'));
+      assert.deepEqual(comparePictures(again, await cells(page), 1.5), [], 'after a new ratio');
+      await cdp.detach();
+    }
     await close(session);
   }
 });

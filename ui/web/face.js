@@ -59,8 +59,15 @@ mergeInto(LibraryManager.library, {
       });
       // A new ratio (zoom, another screen) or a new place in the window: draw on whole device
       // pixels again.
-      window.addEventListener('resize', function () { _tovrin_redraw(); });
-      window.addEventListener('scroll', function () { _tovrin_redraw(); });
+      const redraw = function () { _tovrin_redraw(); };
+      window.addEventListener('resize', redraw);
+      window.addEventListener('scroll', redraw);
+      // A new ratio need not resize the window: watch for the ratio itself.
+      const watchRatio = function () {
+        matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)').addEventListener(
+            'change', function () { redraw(); watchRatio(); }, {once: true});
+      };
+      watchRatio();
     },
   },
 

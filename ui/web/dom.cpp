@@ -20,8 +20,7 @@ void tovrin_dom_set_disabled(int e, int disabled);
 void tovrin_dom_focus(int e);
 int tovrin_dom_focused();
 double tovrin_dom_width(int e);
-void tovrin_dom_draw(int e, double width, double height, const std::uint32_t* argb,
-                     int pictureWidth, int pictureHeight);
+void tovrin_dom_draw(int e, const std::uint32_t* argb, int width, int height);
 void tovrin_dom_set_cursor(int e, const std::uint32_t* argb, int width, int height, int hotX,
                            int hotY);
 void tovrin_dom_show_modal(int e);
@@ -116,9 +115,8 @@ int widthTwips(Element e) {
     return static_cast<int>(tovrin_dom_width(e) * kTwipsPerPixel + 0.5);
 }
 
-void drawPicture(Element canvas, int width, int height, const PixelImage& picture) {
-    tovrin_dom_draw(canvas, css(width), css(height), picture.argb.data(), picture.width,
-                    picture.height);
+void drawPicture(Element canvas, const PixelImage& picture) {
+    tovrin_dom_draw(canvas, picture.argb.data(), picture.width, picture.height);
 }
 
 void setCursor(Element e, const PixelImage& cursor, int hotX, int hotY) {

@@ -33,9 +33,9 @@ Element focused();
 // The element's laid-out width in twips.
 int widthTwips(Element e);
 
-// Draws `picture` into the canvas `e`, sized `width` x `height` twips, in whole device-pixel
-// blocks; where they leave a margin it takes the picture's top-left colour.
-void drawPicture(Element canvas, int width, int height, const PixelImage& picture);
+// Draws `picture` in the next frame into the canvas `e`, which fills its parent's box, in whole
+// device-pixel blocks; where they leave a margin it takes the picture's top-left colour.
+void drawPicture(Element canvas, const PixelImage& picture);
 // The mouse pointer over `e` and everything in it.
 void setCursor(Element e, const PixelImage& cursor, int hotX, int hotY);
 

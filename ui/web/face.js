@@ -5,6 +5,8 @@ mergeInto(LibraryManager.library, {
   $face: {
     elements: [null],
     audio: null,
+    pending: null, // canvas -> the picture it is to show, a Map made at start
+    frame: 0,
     element: function (handle) {
       return handle === 0 ? document.body : face.elements[handle];
     },
@@ -45,7 +47,57 @@ mergeInto(LibraryManager.library, {
       return _tovrin_key(key, letter, event.altKey, event.ctrlKey, event.shiftKey,
                          event.metaKey) !== 0;
     },
+    drawPending: function () {
+      face.frame = 0;
+      const ratio = window.devicePixelRatio || 1;
+      const jobs = [];
+      face.pending.forEach(function (picture, canvas) {
+        if (canvas.isConnected) {
+          jobs.push({canvas: canvas, picture: picture,
+                     box: canvas.parentElement.getBoundingClientRect()});
+        }
+      });
+      face.pending.clear();
+      jobs.forEach(function (job) { face.paint(job.canvas, job.box, job.picture, ratio); });
+    },
+    // The canvas covers the device pixels nearest to the edges of its cell, `box`, moved onto
+    // whole device pixels where the cell's place falls between them; each picture pixel becomes
+    // an equal square block of them, written directly, so nothing is smoothed or blended.
+    paint: function (canvas, box, picture, ratio) {
+      const left = Math.round(box.left * ratio), right = Math.round(box.right * ratio);
+      const top = Math.round(box.top * ratio), bottom = Math.round(box.bottom * ratio);
+      const deviceWidth = right - left;
+      const deviceHeight = bottom - top;
+      canvas.width = deviceWidth;
+      canvas.height = deviceHeight;
+      canvas.style.width = deviceWidth / ratio + 'px';
+      canvas.style.height = deviceHeight / ratio + 'px';
+      canvas.style.transform = left === box.left * ratio && top === box.top * ratio ? '' :
+          'translate(' + (left / ratio - box.left) + 'px, ' + (top / ratio - box.top) + 'px)';
+      const block = Math.max(1, Math.min(Math.floor(deviceWidth / picture.width),
+                                         Math.floor(deviceHeight / picture.height)));
+      const marginLeft = (deviceWidth - picture.width * block) >> 1;
+      const marginTop = (deviceHeight - picture.height * block) >> 1;
+      const image = new ImageData(deviceWidth, deviceHeight);
+      const out = new Uint32Array(image.data.buffer);
+      out.fill(face.rgba(picture.pixels[0]));
+      for (let y = 0; y < picture.height; ++y) {
+        for (let x = 0; x < picture.width; ++x) {
+          const colour = face.rgba(picture.pixels[y * picture.width + x]);
+          for (let dy = 0; dy < block; ++dy) {
+            const row = (marginTop + y * block + dy) * deviceWidth + marginLeft + x * block;
+            out.fill(colour, row, row + block);
+          }
+        }
+      }
+      canvas.getContext('2d').putImageData(image, 0, 0);
+    },
+    // 0xAARRGGBB to the bytes R, G, B, A of a little-endian Uint32Array.
+    rgba: function (v) {
+      return ((v & 0xff00ff00) | ((v >>> 16) & 0xff) | ((v & 0xff) << 16)) >>> 0;
+    },
     start: function () {
+      face.pending = new Map();
       const wake = function () { face.audioContext(); };
       document.addEventListener('pointerdown', wake, true);
       document.addEventListener('keydown', function (event) {
@@ -163,51 +215,17 @@ mergeInto(LibraryManager.library, {
     return face.element(handle).getBoundingClientRect().width;
   },
 
-  // The canvas covers the device pixels nearest to its cell's edges, moved onto whole device
-  // pixels where the cell's place falls between them; each picture pixel becomes an equal square
-  // block of them, written directly, so nothing is smoothed or blended.
+  // Pictures are drawn in the next frame, all at once: every cell's place is read before any
+  // canvas changes, so the page is laid out once however many cells changed.
   tovrin_dom_draw__deps: ['$face'],
-  tovrin_dom_draw: function (handle, width, height, argb, pictureWidth, pictureHeight) {
-    const canvas = face.element(handle);
-    const ratio = window.devicePixelRatio || 1;
-    canvas.style.width = width + 'px';
-    canvas.style.height = height + 'px';
-    canvas.style.transform = '';
-    const box = canvas.getBoundingClientRect();
-    const left = Math.round(box.left * ratio), right = Math.round(box.right * ratio);
-    const top = Math.round(box.top * ratio), bottom = Math.round(box.bottom * ratio);
-    const deviceWidth = right - left;
-    const deviceHeight = bottom - top;
-    canvas.width = deviceWidth;
-    canvas.height = deviceHeight;
-    canvas.style.width = deviceWidth / ratio + 'px';
-    canvas.style.height = deviceHeight / ratio + 'px';
-    if (left !== box.left * ratio || top !== box.top * ratio) {
-      canvas.style.transform =
-          'translate(' + (left / ratio - box.left) + 'px, ' + (top / ratio - box.top) + 'px)';
+  tovrin_dom_draw: function (handle, argb, width, height) {
+    face.pending.set(face.element(handle), {
+      width: width, height: height,
+      pixels: HEAPU32.slice(argb >> 2, (argb >> 2) + width * height),
+    });
+    if (face.frame === 0) {
+      face.frame = requestAnimationFrame(face.drawPending);
     }
-    const block = Math.max(1, Math.min(Math.floor(deviceWidth / pictureWidth),
-                                       Math.floor(deviceHeight / pictureHeight)));
-    const marginLeft = (deviceWidth - pictureWidth * block) >> 1;
-    const marginTop = (deviceHeight - pictureHeight * block) >> 1;
-    const image = new ImageData(deviceWidth, deviceHeight);
-    const out = new Uint32Array(image.data.buffer);
-    const source = HEAPU32.subarray(argb >> 2, (argb >> 2) + pictureWidth * pictureHeight);
-    // 0xAARRGGBB to the bytes R, G, B, A of a little-endian Uint32Array.
-    const rgba = function (v) {
-      return ((v & 0xff00ff00) | ((v >>> 16) & 0xff) | ((v & 0xff) << 16)) >>> 0;
-    };
-    out.fill(rgba(source[0]));
-    for (let y = 0; y < pictureHeight; ++y) {
-      for (let x = 0; x < pictureWidth; ++x) {
-        const colour = rgba(source[y * pictureWidth + x]);
-        for (let dy = 0; dy < block; ++dy) {
-          const row = (marginTop + y * block + dy) * deviceWidth + marginLeft + x * block;
-          out.fill(colour, row, row + block);
-        }
-      }
-    }
-    canvas.getContext('2d').putImageData(image, 0, 0);
   },
 
   tovrin_dom_set_cursor__deps: ['$face'],
@@ -219,8 +237,7 @@ mergeInto(LibraryManager.library, {
     const out = new Uint32Array(image.data.buffer);
     const source = HEAPU32.subarray(argb >> 2, (argb >> 2) + width * height);
     for (let i = 0; i < out.length; ++i) {
-      const v = source[i];
-      out[i] = ((v & 0xff00ff00) | ((v >>> 16) & 0xff) | ((v & 0xff) << 16)) >>> 0;
+      out[i] = face.rgba(source[i]);
     }
     canvas.getContext('2d').putImageData(image, 0, 0);
     face.element(handle).style.cursor =

@@ -213,8 +213,7 @@ bool FrmTovrin::Form_KeyDown(const KeyPress& press) {
 
 void FrmTovrin::drawCell(Cell c) {
     const auto index = static_cast<std::size_t>(c);
-    drawPicture(canvas_[index], controls::kCellSize, controls::kCellSize,
-                ImgSrc[static_cast<std::size_t>(showing_[index])]);
+    drawPicture(canvas_[index], ImgSrc[static_cast<std::size_t>(showing_[index])]);
 }
 
 void FrmTovrin::showPicture(Cell c, Picture k) {

@@ -389,6 +389,8 @@ test('play: 40 random clicks and 40 arrow keys follow an independent model of th
     }
   }
   assert.ok(expectedBeeps > 0);
+  assert.deepEqual(comparePictures(decodePng(await page.screenshot()), await cells(page), 1), [],
+                   `TOVRIN_SEED=${seed}: the pictures after play`);
   // A context made at the first press may start a moment later; its tones play from then on.
   const states = await page.evaluate(() => [...new Set(window.__beeps)].map(c => c.state));
   assert.deepEqual(states, ['running'], 'every beep goes to one running audio context');

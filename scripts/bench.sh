@@ -3,8 +3,8 @@
 # Tovrin against a minimal window on a virtual X display: time to the first painted
 # window, memory a second later, CPU while idle, and for the Qt game the time from a click, an
 # arrow key and Alt+M to the board's repaint. First the Qt game beside an Xlib window, then
-# Tovrin.exe beside a Win32 window, both under Wine, with the size of Tovrin.exe. Prints
-# figures only.
+# Tovrin.exe beside a Win32 window, both under Wine, with the size of Tovrin.exe, last the
+# browser page in Chromium (bench-web.sh). Prints figures only.
 # Usage: scripts/bench.sh [RUNS [TRIES]]  (10 start-ups and 60 tries of each input by default)
 set -eu
 cd "$(dirname "$0")/.."
@@ -66,3 +66,6 @@ xvfb-run -a -s "-screen 0 1024x768x24 -noreset" sh -c '
     "$server" -w
     exit $status
 ' sh "$loader" "$work" "$PWD/build/bench/tovrin_startup_bench" "$runs"
+
+echo
+sh scripts/bench-web.sh "$runs" "${2:-60}"

@@ -1,13 +1,14 @@
 #!/bin/sh
-# Builds Tovrin's two packages into build/packages: the Debian package of the Qt game and a
-# zip of Tovrin.exe for Windows, cross-built with MinGW-w64; installs what is missing first.
+# Builds Tovrin's packages into build/packages: the Debian package of the Qt game, a zip of
+# Tovrin.exe for Windows, cross-built with MinGW-w64, and the browser page as tovrin-web/index.html
+# for any static web host; installs what is missing first.
 # Usage: scripts/package.sh [--install]  (--install then installs the Debian package with apt)
 set -eu
 cd "$(dirname "$0")/.."
 
 sh scripts/deps.sh ca-certificates g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins \
     libgl-dev fonts-dejavu-core fonts-liberation2 dpkg-dev file \
-    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 emscripten
 out=$PWD/build/packages
 mkdir -p "$out"
 
@@ -22,8 +23,14 @@ cmake --build build-windows --target tovrin
 (cd build-windows && cpack -G ZIP -B "$out")
 rm -rf "$out/_CPack_Packages"
 
+[ -f build-web/CMakeCache.txt ] || emcmake cmake -S . -B build-web -G Ninja \
+    -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-web --target tovrin_page
+mkdir -p "$out/tovrin-web"
+cp build-web/ui/web/tovrin.html "$out/tovrin-web/index.html"
+
 echo "Packages:"
-ls -1 "$out"/tovrin_*.deb "$out"/tovrin-*.zip
+ls -1 "$out"/tovrin_*.deb "$out"/tovrin-*.zip "$out/tovrin-web/index.html"
 
 if [ "${1:-}" = --install ]; then
     sudo=""

@@ -1,8 +1,10 @@
 #!/bin/sh
 # Builds Tovrin and starts it; installs what is missing first. Without a display it shows the
 # game on a virtual one instead and saves a screenshot of its window.
+# Usage: scripts/play.sh [--web]  (--web: the browser page instead, see play-web.sh)
 set -eu
 cd "$(dirname "$0")/.."
+[ "${1:-}" != --web ] || exec sh scripts/play-web.sh
 
 sh scripts/deps.sh ca-certificates g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins \
     libgl-dev fonts-dejavu-core fonts-liberation2

@@ -55,6 +55,10 @@ suite "Under sanitizers (build-sanitize/)" build_and_test build-sanitize -DTOVRI
 # The Windows program and its tests, cross-built and run under Wine.
 suite "Windows build under Wine (build-windows/)" sh scripts/test-windows.sh
 
+# The browser page, built with emscripten: the board and picture tests under Node, the page in
+# Chromium.
+suite "Web build in Chromium (build-web/)" sh scripts/test-web.sh
+
 echo
 cat "$results"
 awk '{ passed += $(NF - 3); failed += $(NF - 1) }

@@ -1,0 +1,156 @@
+// Measures Tovrin's page in headless Chromium: its weight, the time from navigation to the first
+// paint beside a floor page of the same size on screen (nine canvases filled by a few lines of
+// JavaScript), loaded in turn round by round, and the time from a click and from an arrow key
+// to the frame after the moved tile's cells changed. Prints figures only.
+// Usage: node web_bench.mjs PAGE NODE_MODULES CHROMIUM [ROUNDS [TRIES]]
+import fs from 'node:fs';
+import {createRequire} from 'node:module';
+import os from 'node:os';
+import path from 'node:path';
+import {pathToFileURL} from 'node:url';
+import zlib from 'node:zlib';
+
+import {Model} from '../tests/web/model.mjs';
+
+const [pagePath, modules, chromiumPath, rounds = '10', tries = '60'] = process.argv.slice(2);
+const {chromium} =
+    createRequire(path.join(path.resolve(path.dirname(modules)), 'bench.js'))('playwright-core');
+
+const bytes = fs.readFileSync(pagePath);
+console.log(`Page: ${bytes.length} bytes, ${zlib.gzipSync(bytes, {level: 9}).length} bytes ` +
+            'gzip-compressed (goal: at most 150 KB compressed)');
+
+// The floor: the same 324 x 322 window with nine 64-pixel canvases where the board stands.
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tovrin-web-bench-'));
+const floorPath = path.join(work, 'floor.html');
+fs.writeFileSync(floorPath, `<!DOCTYPE html><html lang="en"><head><meta charset="utf-8">
+<title>Floor</title></head><body style="margin:0;display:grid;place-items:center;min-height:100vh">
+<div style="position:relative;width:324px;height:322px"></div><script>
+const box = document.querySelector('div');
+for (let i = 0; i < 9; ++i) {
+  const c = document.createElement('canvas');
+  c.width = c.height = 64;
+  c.style = \`position:absolute;left:\${67 + 64 * (i % 3)}px;top:\${60 + 64 * Math.floor(i / 3)}px\`;
+  const g = c.getContext('2d');
+  g.fillStyle = \`rgb(\${i * 28}, 0, 255)\`;
+  g.fillRect(0, 0, 64, 64);
+  box.appendChild(c);
+}
+</script></body></html>`);
+
+const median = values => {
+  const s = [...values].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+const row = (name, values, unit = ' ms') =>
+  console.log(`  ${name.padEnd(34)} median ${median(values).toFixed(2)}${unit}, ` +
+              `min ${Math.min(...values).toFixed(2)}${unit}, max ${Math.max(...values).toFixed(2)}${unit}`);
+
+const browser = await chromium.launch({
+  executablePath: chromiumPath,
+  headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+try {
+  const firstPaint = async file => {
+    const context = await browser.newContext({viewport: {width: 480, height: 400}});
+    const page = await context.newPage();
+    await page.goto(pathToFileURL(file).href);
+    const time = await page.evaluate(() => new Promise(resolve => {
+      const look = () => {
+        const [paint] = performance.getEntriesByName('first-paint');
+        if (paint) resolve(paint.startTime);
+        else setTimeout(look, 5);
+      };
+      look();
+    }));
+    await context.close();
+    return time;
+  };
+  const game = [], floor = [], ratios = [];
+  await firstPaint(floorPath); // a first navigation warms the browser for both
+  for (let i = 0; i < Number(rounds); ++i) {
+    // Interleaved, the order turning each round, so that drift hits both alike.
+    const [a, b] = i % 2 ? [floorPath, pagePath] : [pagePath, floorPath];
+    const first = await firstPaint(a), second = await firstPaint(b);
+    const [g, f] = a === pagePath ? [first, second] : [second, first];
+    game.push(g);
+    floor.push(f);
+    ratios.push(g / f);
+  }
+  console.log(`Navigation to first paint, ${rounds} rounds, interleaved:`);
+  row('page', game);
+  row('floor page', floor);
+  row('page / floor, per round', ratios, '');
+  console.log('  (goal: the page within 1.5 x the floor)');
+
+  // Input to the frame after the cells changed: the input event's own time stamp to the task
+  // that runs once that frame has been produced.
+  const context = await browser.newContext({viewport: {width: 480, height: 400}});
+  const page = await context.newPage();
+  await page.goto(pathToFileURL(pagePath).href);
+  const arm = type => page.evaluate(type => {
+    window.__repaint = new Promise(resolve => {
+      let start = 0;
+      document.addEventListener(type, event => { start = event.timeStamp; },
+                                {capture: true, once: true});
+      const observer = new MutationObserver(() => {
+        observer.disconnect();
+        requestAnimationFrame(() => {
+          const channel = new MessageChannel();
+          channel.port1.onmessage = () => resolve(performance.now() - start);
+          channel.port2.postMessage(0);
+        });
+      });
+      observer.observe(document.body, {attributes: true, subtree: true,
+                                       attributeFilter: ['aria-label']});
+    });
+  }, type);
+  const readModel = async () => {
+    const cells = await page.$$eval('button[aria-description^="Row "]', buttons => buttons.map(b => {
+      const [, r, c] = /^Row (\d), column (\d)$/.exec(b.getAttribute('aria-description'));
+      const box = b.getBoundingClientRect();
+      return {r: r - 1, c: c - 1, label: b.getAttribute('aria-label'),
+              x: box.x + box.width / 2, y: box.y + box.height / 2};
+    }));
+    const grid = [[null, null, null], [null, null, null], [null, null, null]];
+    for (const cell of cells) {
+      const m = /^Tile (\d), slides (.*)$/.exec(cell.label);
+      if (m) grid[cell.r][cell.c] = {tile: Number(m[1]), axis: m[2]};
+    }
+    return {model: new Model(grid), cells};
+  };
+  const clicks = [], keys = [];
+  for (let i = 0; i < Number(tries); ++i) {
+    let {model, cells} = await readModel();
+    if (model.solved()) {
+      await page.keyboard.press('Alt+m');
+      ({model, cells} = await readModel());
+    }
+    // A tile that moves: one of the cells beside the empty one.
+    const target = cells.find(cell => new Model(model.grid).click(cell.r, cell.c) === 'move');
+    await arm('click');
+    await page.mouse.click(target.x, target.y);
+    clicks.push(await page.evaluate(() => window.__repaint));
+
+    ({model} = await readModel());
+    if (model.solved()) {
+      await page.keyboard.press('Alt+m');
+      ({model} = await readModel());
+    }
+    const key = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown']
+                    .find(k => new Model(model.grid).key(k) === 'move');
+    await arm('keydown');
+    await page.keyboard.press(key);
+    keys.push(await page.evaluate(() => window.__repaint));
+  }
+  await context.close();
+  console.log(`Input to the repainted cell, ${tries} tries each:`);
+  row('click on a tile that moves', clicks);
+  row('arrow key that moves a tile', keys);
+  console.log('  (goal: within one frame, 16 ms)');
+} finally {
+  await browser.close();
+  fs.rmSync(work, {recursive: true, force: true});
+}

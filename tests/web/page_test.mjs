@@ -1,0 +1,705 @@
+// Tovrin's page in Debian's Chromium, driven by Playwright with real mouse and key input: the
+// pictures pixel by pixel at several device-pixel ratios, play against an independent model of
+// the rules with every beep counted, the author dialog and its modality, what a screen reader
+// sees, an axe-core audit, the ways the game ends, and the page served from 127.0.0.1. Every page
+// must log no console error, break no part of its policy and make no request beyond itself.
+// Run through CTest, which sets TOVRIN_PAGE, TOVRIN_TABLE, TOVRIN_NODE_MODULES, TOVRIN_CHROMIUM
+// and TOVRIN_OUT; TOVRIN_SEED=N replays the random play of a run that printed N.
+import {after, before, test} from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import http from 'node:http';
+import {createRequire} from 'node:module';
+import path from 'node:path';
+import {pathToFileURL} from 'node:url';
+
+import {HORIZONTAL, Model, solve, VERTICAL} from './model.mjs';
+import {decodePng, pixelAt} from './png.mjs';
+
+function env(name) {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} is not set: run this test through CTest`);
+  return value;
+}
+
+const modules = createRequire(path.join(path.dirname(env('TOVRIN_NODE_MODULES')), 'tests.js'));
+const {chromium} = modules('playwright-core');
+const axeSource = fs.readFileSync(modules.resolve('axe-core/axe.min.js'), 'utf8');
+const table = JSON.parse(fs.readFileSync(env('TOVRIN_TABLE'), 'utf8'));
+const pagePath = env('TOVRIN_PAGE');
+const pageUrl = pathToFileURL(pagePath).href;
+const out = path.join(env('TOVRIN_OUT'), 'page-test');
+fs.mkdirSync(out, {recursive: true});
+
+const TWIPS = 15; // to a CSS pixel
+const CELL_BUTTONS = 'button[aria-description^="Row "]';
+
+let browser;
+// Chromium runs in its own process group: if this test hangs, the watchdog still ends it.
+const watchdog = setTimeout(async () => {
+  console.error('the browser test ran out of time');
+  await browser?.close().catch(() => {});
+  process.exit(1);
+}, 150_000);
+watchdog.unref();
+
+before(async () => {
+  // Playwright adds --headless and a fresh --user-data-dir of its own, which it removes again.
+  browser = await chromium.launch({
+    executablePath: env('TOVRIN_CHROMIUM'),
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+});
+
+// Counts each beep as the page starts its tone, and keeps the audio context it plays in, to see
+// that it runs; the tone itself still plays. Also collects breaches of the page's policy.
+function instrument() {
+  window.__beeps = [];
+  window.__violations = [];
+  const start = AudioScheduledSourceNode.prototype.start;
+  AudioScheduledSourceNode.prototype.start = function (...args) {
+    if (this instanceof OscillatorNode) window.__beeps.push(this.context);
+    return start.apply(this, args);
+  };
+  document.addEventListener('securitypolicyviolation', event => {
+    window.__violations.push(`${event.violatedDirective} ${event.blockedURI}`);
+  });
+}
+
+// Console errors, uncaught exceptions, failed requests and requests for anything but the page.
+function watch(page, url, problems = []) {
+  page.on('console', message => {
+    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+  });
+  page.on('pageerror', error => problems.push(`uncaught: ${error.message}`));
+  page.on('requestfailed', request => problems.push(`failed: ${request.url()}`));
+  page.on('request', request => {
+    const wanted = request.url();
+    if (wanted !== url && !wanted.startsWith('data:')) problems.push(`outside request: ${wanted}`);
+  });
+  page.on('popup', popup => watch(popup, url, problems));
+  return problems;
+}
+
+async function open({ratio = 1, url = pageUrl} = {}) {
+  const context = await browser.newContext({deviceScaleFactor: ratio,
+                                            viewport: {width: 480, height: 400}});
+  await context.addInitScript(instrument);
+  const page = await context.newPage();
+  const problems = watch(page, url);
+  await page.goto(url);
+  await page.locator(CELL_BUTTONS).first().waitFor();
+  return {context, page, problems};
+}
+
+async function close({context, page, problems}) {
+  const violations = page.isClosed() ? [] : await page.evaluate(() => window.__violations);
+  await context.close();
+  assert.deepEqual([...problems, ...violations], [], 'console errors, failed or outside requests');
+}
+
+const beeps = page => page.evaluate(() => window.__beeps.length);
+
+// The nine cells as a screen reader finds them: row and column from their description, what
+// they hold from their name.
+async function cells(page) {
+  return page.$$eval(CELL_BUTTONS, buttons => buttons.map(b => {
+    const [, row, column] = /^Row (\d), column (\d)$/.exec(b.getAttribute('aria-description'));
+    const r = b.getBoundingClientRect();
+    return {row: row - 1, column: column - 1, label: b.getAttribute('aria-label'),
+            disabled: b.disabled, x: r.x, y: r.y, width: r.width, height: r.height};
+  }));
+}
+
+function parse(label) {
+  if (label === 'Empty cell') return {blank: true, mark: false};
+  if (label === 'Empty cell, puzzle solved') return {blank: true, mark: true};
+  const m = /^Tile ([1-8]), slides (left and right|up and down)$/.exec(label);
+  assert.ok(m, `a cell named "${label}"`);
+  return {tile: Number(m[1]), axis: m[2]};
+}
+
+// The board picture a cell's name says it shows.
+function pictureOf(label) {
+  const held = parse(label);
+  if (held.blank) return held.mark ? 17 : 0;
+  return held.axis === HORIZONTAL ? 2 * held.tile - 1 : 2 * held.tile;
+}
+
+async function readModel(page) {
+  const now = await cells(page);
+  assert.equal(now.length, 9);
+  const grid = [[null, null, null], [null, null, null], [null, null, null]];
+  let closed = false;
+  for (const cell of now) {
+    const held = parse(cell.label);
+    if (!held.blank) grid[cell.row][cell.column] = {tile: held.tile, axis: held.axis};
+    closed ||= held.mark;
+  }
+  return new Model(grid, closed);
+}
+
+// The page shows what the model says: every cell's tile and arrows, the mark, the closed rows.
+async function expectBoard(page, model, what) {
+  for (const cell of await cells(page)) {
+    const expected = model.grid[cell.row][cell.column];
+    const held = parse(cell.label);
+    const where = `${what}: cell (${cell.row}, ${cell.column}) of ${model.layout()}`;
+    if (expected) {
+      assert.deepEqual(held, {tile: expected.tile, axis: expected.axis}, where);
+    } else {
+      assert.deepEqual(held, {blank: true, mark: model.closed && cell.row === 2 && cell.column === 2},
+                       where);
+    }
+    assert.equal(cell.disabled, model.closed && cell.row < 2, `${where}: disabled`);
+  }
+}
+
+async function cellCentre(page, row, column) {
+  const cell = (await cells(page)).find(c => c.row === row && c.column === column);
+  return {x: cell.x + cell.width / 2, y: cell.y + cell.height / 2};
+}
+
+// Mulberry32: small, seedable, good enough to pick clicks.
+function random(seed) {
+  let a = seed >>> 0;
+  return () => {
+    a = (a + 0x6d2b79f5) >>> 0;
+    let t = a;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+function testSeed() {
+  const given = process.env.TOVRIN_SEED;
+  if (given === undefined) return Math.floor(Math.random() * 2 ** 32);
+  assert.match(given, /^\d{1,10}$/, 'TOVRIN_SEED must be an unsigned decimal below 2^32');
+  assert.ok(Number(given) < 2 ** 32, 'TOVRIN_SEED must be an unsigned decimal below 2^32');
+  return Number(given);
+}
+
+// Each cell's device pixels against its picture: whole square blocks, centred, with any margin
+// in the picture's top-left colour.
+function comparePictures(shot, now, ratio) {
+  const wrong = [];
+  for (const cell of now) {
+    const picture = table.pictures[pictureOf(cell.label)];
+    // The device pixels nearest to the cell's edges.
+    const left = Math.round(cell.x * ratio), top = Math.round(cell.y * ratio);
+    const width = Math.round((cell.x + cell.width) * ratio) - left;
+    const height = Math.round((cell.y + cell.height) * ratio) - top;
+    const block = Math.floor(Math.min(width / picture.width, height / picture.height));
+    const marginX = (width - picture.width * block) >> 1;
+    const marginY = (height - picture.height * block) >> 1;
+    let bad = 0, first = '';
+    for (let y = 0; y < height; ++y) {
+      for (let x = 0; x < width; ++x) {
+        const px = Math.floor((x - marginX) / block), py = Math.floor((y - marginY) / block);
+        const inside = x >= marginX && y >= marginY && px < picture.width && py < picture.height;
+        const argb = picture.argb[inside ? py * picture.width + px : 0];
+        const want = [(argb >>> 16) & 255, (argb >>> 8) & 255, argb & 255, 255];
+        const got = pixelAt(shot, left + x, top + y);
+        if (want.join() !== got.join()) {
+          if (bad++ === 0) first = `(${x}, ${y}) is ${got} instead of ${want}`;
+        }
+      }
+    }
+    if (bad > 0) {
+      wrong.push(`cell (${cell.row}, ${cell.column}) "${cell.label}" at ratio ${ratio}: ${bad} ` +
+                 `of ${width * height} device pixels differ, first ${first}`);
+    }
+  }
+  return wrong;
+}
+
+// Chromium's own accessibility tree, as a screen reader gets it: ignored nodes left out, their
+// children lifted up, text runs dropped where their parent already carries the name.
+async function accessibilityTree(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const {nodes} = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  const byId = new Map(nodes.map(n => [n.nodeId, n]));
+  const prop = (n, name) => n.properties?.find(p => p.name === name)?.value.value;
+  const build = (n, parentNamed) => {
+    const kids = (n.childIds ?? []).map(id => byId.get(id)).filter(Boolean);
+    const role = n.role?.value;
+    const name = n.name?.value ?? '';
+    if (n.ignored || role === 'InlineTextBox' || (role === 'StaticText' && parentNamed) ||
+        role === 'none' || role === 'generic') {
+      return kids.flatMap(k => build(k, parentNamed));
+    }
+    const named = name !== '' && role !== 'RootWebArea' && role !== 'main' && role !== 'dialog';
+    return [{role, name, description: n.description?.value ?? '',
+             disabled: prop(n, 'disabled') === true, focused: prop(n, 'focused') === true,
+             modal: prop(n, 'modal') === true, level: prop(n, 'level'),
+             keyshortcuts: prop(n, 'keyshortcuts') ?? '',
+             children: kids.flatMap(k => build(k, named))}];
+  };
+  return build(nodes[0], false);
+}
+
+function renderTree(tree, depth = 0) {
+  return tree.flatMap(n => {
+    const parts = [`${'  '.repeat(depth)}${n.role}`];
+    if (n.name) parts.push(JSON.stringify(n.name));
+    if (n.level) parts.push(`level ${n.level}`);
+    if (n.description) parts.push(`(${n.description})`);
+    if (n.keyshortcuts) parts.push(`[${n.keyshortcuts}]`);
+    for (const state of ['disabled', 'focused', 'modal']) if (n[state]) parts.push(state);
+    return [parts.join(' '), ...renderTree(n.children, depth + 1)];
+  });
+}
+
+const flatten = tree => tree.flatMap(n => [n, ...flatten(n.children)]);
+
+async function audit(page, what) {
+  await page.evaluate(axeSource);
+  const result = await page.evaluate(() => window.axe.run(document, {resultTypes: ['violations']}));
+  const found = result.violations.map(v => `${v.id}: ${v.nodes.map(n => n.target).join(', ')}`);
+  assert.deepEqual(found, [], `axe-core violations ${what}`);
+}
+
+const focusedName = page => page.evaluate(() => {
+  const e = document.activeElement;
+  return e?.getAttribute('aria-label') ?? e?.textContent ?? '';
+});
+
+test('pictures: the window stands where the twip table says, and each cell shows its picture ' +
+     'exact to the pixel at device-pixel ratios 1, 1.25, 1.5, 2 and 3', async () => {
+  for (const ratio of [1, 1.25, 1.5, 2, 3]) {
+    const session = await open({ratio});
+    const {page} = session;
+    if (ratio === 1) {
+      assert.equal(await page.title(), table.caption);
+      const client = await page.$eval(CELL_BUTTONS, b => {
+        const r = b.parentElement.getBoundingClientRect();
+        return {x: r.x, y: r.y, width: r.width, height: r.height};
+      });
+      assert.deepEqual([client.width, client.height], table.client.map(t => t / TWIPS));
+      const place = async locator => {
+        const r = await locator.boundingBox();
+        return [r.x - client.x, r.y - client.y, r.width, r.height];
+      };
+      const twips = r => [r.left, r.top, r.width, r.height].map(t => t / TWIPS);
+      for (const cell of await cells(page)) {
+        const c = 5 * (cell.row + 1) + cell.column;
+        assert.deepEqual([cell.x - client.x, cell.y - client.y, cell.width, cell.height],
+                         twips(table[`cell${c}`]), `cell ${c}`);
+      }
+      assert.deepEqual(await place(page.getByRole('button', {name: 'Mix'})), twips(table.CmdMix));
+      assert.deepEqual(await place(page.getByRole('button', {name: 'Exit'})),
+                       twips(table.CmdExit));
+      // The title strip, the menu bar and the client area make the outer height.
+      const outer = await page.locator('main').boundingBox();
+      assert.equal(outer.height, table.outerHeight / TWIPS);
+      assert.equal(outer.y + outer.height, client.y + client.height);
+      const strip = await page.getByRole('heading', {level: 1}).boundingBox();
+      const menu = await page.getByRole('menuitem', {name: table.menu}).boundingBox();
+      assert.ok(strip.y === outer.y && strip.y + strip.height <= menu.y &&
+                menu.y + menu.height <= client.y, 'title strip, then menu bar, then the board');
+      // The hidden default button lies beyond the client area and is never painted.
+      const none = await page.getByRole('button', {name: table.gameName});
+      assert.deepEqual(await place(none), twips(table.CmdNone));
+      assert.ok(twips(table.CmdNone)[0] >= client.width);
+    }
+    const shot = await page.screenshot();
+    fs.writeFileSync(path.join(out, `ratio-${ratio}.png`), shot);
+    assert.deepEqual(comparePictures(decodePng(shot), await cells(page), ratio), []);
+    if (ratio === 1) {
+      // Zoomed, or moved to another screen: the pictures are drawn again for the new ratio.
+      const cdp = await page.context().newCDPSession(page);
+      await cdp.send('Emulation.setDeviceMetricsOverride',
+                     {width: 480, height: 400, deviceScaleFactor: 1.5, mobile: false});
+      await page.waitForFunction(() => window.devicePixelRatio === 1.5);
+      // A page hears of a new ratio in the next frame's rendering steps, before its callbacks.
+      await page.evaluate(() => new Promise(done => requestAnimationFrame(() => {
+        requestAnimationFrame(done);
+      })));
+      // Through the same session: Playwright's own screenshot would apply its ratio again.
+      const {data} = await cdp.send('Page.captureScreenshot', {format: 'png'});
+      const again = decodePng(Buffer.from(data, 'base64'));
+      assert.deepEqual(comparePictures(again, await cells(page), 1.5), [], 'after a new ratio');
+      await cdp.detach();
+    }
+    await close(session);
+  }
+});
+
+test('play: 40 random clicks and 40 arrow keys follow an independent model of the rules, and ' +
+     'every refused one beeps', async () => {
+  const seed = testSeed();
+  console.log(`TOVRIN_SEED=${seed}`);
+  const next = random(seed);
+  const session = await open();
+  const {page} = session;
+  let model = await readModel(page);
+  assert.ok(!model.solved(), 'the page starts on a mixed board');
+  let clicks = 0, keys = 0, expectedBeeps = 0;
+  const steps = [];
+  while (clicks < 40 || keys < 40) {
+    const before = model.layout();
+    let step, result;
+    if (keys >= 40 || (clicks < 40 && next() < 0.5)) {
+      const row = Math.floor(next() * 3), column = Math.floor(next() * 3);
+      const at = await cellCentre(page, row, column);
+      const jitter = () => (next() - 0.5) * 40; // anywhere well inside the 64-pixel cell
+      if (next() < 0.12) {
+        // Pressed in one cell and released in another: no click at all.
+        const other = await cellCentre(page, (row + 1) % 3, column);
+        await page.mouse.move(at.x, at.y);
+        await page.mouse.down();
+        await page.mouse.move(other.x, other.y, {steps: 3});
+        await page.mouse.up();
+        step = `press (${row}, ${column}), release (${(row + 1) % 3}, ${column})`;
+        result = 'none';
+      } else {
+        await page.mouse.click(at.x + jitter(), at.y + jitter());
+        step = `click (${row}, ${column})`;
+        result = model.click(row, column);
+        ++clicks;
+      }
+    } else {
+      const key = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'][Math.floor(next() * 4)];
+      await page.keyboard.press(key);
+      step = key;
+      result = model.key(key);
+      ++keys;
+    }
+    if (result === 'beep') ++expectedBeeps;
+    steps.push(`${before}: ${step} -> ${result}`);
+    const what = `TOVRIN_SEED=${seed}, after ${steps.slice(-3).join('; ')}`;
+    await expectBoard(page, model, what);
+    assert.equal(await beeps(page), expectedBeeps, `${what}: beeps`);
+    // A mix now and then, so that play does not stay around one empty cell.
+    if (next() < 0.06) {
+      const empty = model.empty();
+      await page.getByRole('button', {name: 'Mix'}).click();
+      model = await readModel(page);
+      assert.deepEqual(model.empty(), empty, `${what}: the empty cell stays where it was`);
+      assert.ok(!model.closed && !model.solved(), `${what}: a mix is open and not solved`);
+      await expectBoard(page, model, `${what}, then Mix`);
+    }
+  }
+  assert.ok(expectedBeeps > 0);
+  assert.deepEqual(comparePictures(decodePng(await page.screenshot()), await cells(page), 1), [],
+                   `TOVRIN_SEED=${seed}: the pictures after play`);
+  // A context made at the first press may start a moment later; its tones play from then on.
+  const states = await page.evaluate(() => [...new Set(window.__beeps)].map(c => c.state));
+  assert.deepEqual(states, ['running'], 'every beep goes to one running audio context');
+  await close(session);
+});
+
+test('solve: a mixed board solved through real clicks shows the mark and closes its top rows ' +
+     'until Mix', async () => {
+  const session = await open();
+  const {page} = session;
+  const model = await readModel(page);
+  const path = solve(model);
+  assert.ok(path, `${model.layout()} can be solved`);
+  for (const [row, column] of path) {
+    const at = await cellCentre(page, row, column);
+    await page.mouse.click(at.x, at.y);
+    assert.equal(model.click(row, column), 'move');
+  }
+  assert.ok(model.solved() && model.closed);
+  await expectBoard(page, model, `solved by ${path.length} clicks`);
+  assert.equal(await beeps(page), 0);
+  const shot = decodePng(await page.screenshot());
+  assert.deepEqual(comparePictures(shot, await cells(page), 1), []);
+
+  // The top rows take nothing, by mouse or by key; the bottom row beeps.
+  const tree = flatten(await accessibilityTree(page)).filter(n => /^(Tile|Empty)/.test(n.name));
+  assert.deepEqual(tree.filter(n => n.disabled).map(n => n.name).sort(),
+                   [1, 2, 3, 4, 5, 6].map(t => `Tile ${t}, slides ${[2, 4, 6].includes(t)
+                       ? VERTICAL : HORIZONTAL}`).sort());
+  for (const [row, column] of [[0, 0], [1, 2], [0, 2]]) {
+    const at = await cellCentre(page, row, column);
+    await page.mouse.click(at.x, at.y);
+  }
+  await page.keyboard.press('ArrowDown'); // the tile above the empty cell is closed
+  assert.equal(await beeps(page), 0, 'closed cells take no clicks and no keys');
+  for (const [row, column] of [[2, 0], [2, 1], [2, 2]]) {
+    const at = await cellCentre(page, row, column);
+    await page.mouse.click(at.x, at.y);
+  }
+  assert.equal(await beeps(page), 3, 'the bottom row beeps');
+  await expectBoard(page, model, 'still closed');
+  await audit(page, 'on a solved board');
+
+  await page.keyboard.press('Alt+m');
+  const mixed = await readModel(page);
+  assert.ok(!mixed.closed && !mixed.solved());
+  assert.deepEqual(mixed.empty(), [2, 2]);
+  await expectBoard(page, mixed, 'mixed again');
+  await close(session);
+});
+
+test('keys: Enter does nothing at start, Tab goes Mix then Exit, the arrows play wherever ' +
+     'the focus is, Alt+M mixes at once, F10 reaches the menu bar', async () => {
+  const session = await open();
+  const {page} = session;
+  const model = await readModel(page);
+  assert.equal(await focusedName(page), table.gameName);
+  await page.keyboard.press('Enter');
+  await expectBoard(page, model, 'Enter at start');
+  assert.equal(await beeps(page), 0);
+
+  await page.keyboard.press('Tab');
+  assert.equal(await focusedName(page), 'Mix');
+  // The empty cell starts bottom-right: Down takes the tile above it, if that one goes up and
+  // down; a tile that cannot beeps.
+  const result = model.key('ArrowDown');
+  await page.keyboard.press('ArrowDown');
+  await expectBoard(page, model, 'ArrowDown with the focus on Mix');
+  assert.equal(await beeps(page), result === 'beep' ? 1 : 0);
+  assert.equal(await focusedName(page), 'Mix', 'an arrow moves no focus');
+
+  const before = model.layout();
+  await page.keyboard.press('Enter');
+  const mixed = await readModel(page);
+  assert.notEqual(mixed.layout(), before, 'Enter pressed Mix');
+  assert.deepEqual(mixed.empty(), model.empty());
+
+  await page.keyboard.press('Tab');
+  assert.equal(await focusedName(page), 'Exit');
+  await page.keyboard.press('Shift+Tab');
+  await page.keyboard.press('Alt+m');
+  const again = await readModel(page);
+  assert.notEqual(again.layout(), mixed.layout(), 'Alt+M mixed');
+  assert.equal(await focusedName(page), 'Mix');
+
+  // F10 takes the focus to the menu bar, where the arrows play no more and Esc ends no game:
+  // it gives the focus back. Enter there opens the dialog, which gives it back as it closes.
+  await page.keyboard.press('F10');
+  assert.equal(await focusedName(page), table.menu);
+  for (const key of ['ArrowDown', 'ArrowLeft', 'ArrowRight', 'ArrowUp']) {
+    await page.keyboard.press(key);
+  }
+  await expectBoard(page, again, 'arrows on the menu bar');
+  await page.keyboard.press('Escape');
+  assert.equal(await focusedName(page), 'Mix');
+  await page.keyboard.press('F10');
+  await page.keyboard.press('Enter');
+  await page.getByRole('dialog', {name: table.authName}).waitFor();
+  await page.keyboard.press('Escape');
+  await page.getByRole('dialog').waitFor({state: 'detached'});
+  assert.equal(await focusedName(page), 'Mix');
+  await expectBoard(page, again, 'after the menu');
+  assert.equal(await beeps(page), result === 'beep' ? 1 : 0);
+  await close(session);
+});
+
+test('dialog: Author opens the modal credits as designed; OK, Enter and Esc close it, the ' +
+     'focus goes back, and nothing behind it answers meanwhile', async () => {
+  const session = await open();
+  const {page} = session;
+  const model = await readModel(page);
+  const author = page.getByRole('menuitem', {name: table.menu});
+  const dialog = page.getByRole('dialog', {name: table.authName});
+
+  for (const closeBy of ['OK', 'Enter', 'Escape']) {
+    await page.keyboard.press('Tab'); // the focus on Mix, to come back to
+    await author.click();
+    await dialog.waitFor();
+    const look = await dialog.evaluate(d => {
+      const r = d.getBoundingClientRect();
+      const of = e => {
+        const b = e.getBoundingClientRect();
+        return {x: b.x - r.x - d.clientLeft, y: b.y - r.y - d.clientTop, width: b.width,
+                height: b.height, text: e.textContent, title: e.title,
+                weight: getComputedStyle(e).fontWeight, size: getComputedStyle(e).fontSize,
+                cursor: getComputedStyle(e).cursor};
+      };
+      return {modal: d.matches(':modal'), x: r.x, y: r.y, width: r.width, height: r.height,
+              clientLeft: d.clientLeft, clientTop: d.clientTop, clientWidth: d.clientWidth,
+              clientHeight: d.clientHeight, cursor: getComputedStyle(d).cursor,
+              size: getComputedStyle(d).fontSize, headings: d.querySelectorAll('h1,h2,h3').length,
+              items: [...d.querySelectorAll('button, span')].map(of),
+              focused: document.activeElement.textContent};
+    });
+    assert.ok(look.modal);
+    assert.deepEqual([look.clientWidth, look.clientHeight], table.authClient.map(t => t / TWIPS));
+    const viewport = page.viewportSize();
+    assert.ok(Math.abs(look.x + look.width / 2 - viewport.width / 2) <= 1, 'centred across');
+    assert.ok(Math.abs(look.y + look.height / 2 - viewport.height / 2) <= 1, 'centred down');
+    assert.equal(look.headings, 0, 'no title bar');
+    assert.equal(look.focused, 'OK');
+    const [ok, label1, label4] = look.items;
+    const at = item => [item.x, item.y, item.width, item.height];
+    assert.deepEqual(at(ok), ['left', 'top', 'width', 'height'].map(k => table.CmdOK[k] / TWIPS));
+    assert.deepEqual([ok.text, ok.title], [table.CmdOKCaption, table.CmdOKTip]);
+    assert.deepEqual([label1.text, label1.title], [table.Label1Caption, table.Label1Tip]);
+    assert.deepEqual([label4.text, label4.title], [table.Label4Caption, table.Label4Tip]);
+    assert.deepEqual([label1.x, label1.y], [table.Label1.left / TWIPS, table.Label1.top / TWIPS]);
+    assert.equal(label4.y, table.Label4.top / TWIPS);
+    assert.ok(label4.x >= table.Label4.left / TWIPS && label4.x >= label1.x + label1.width,
+              'the name stands after "Written by : "');
+    for (const label of [label1, label4]) {
+      assert.equal(label.weight, '700');
+      assert.equal(label.size, '13px'); // 9.75 points at 96 dpi
+    }
+    assert.equal(look.size, '13px');
+
+    // The face is teal from the top edge down to the labels: no title bar. The cursor is the
+    // table's pixels with their hotspot, over the dialog and its button alike.
+    const raw = await page.screenshot();
+    if (closeBy === 'OK') fs.writeFileSync(path.join(out, 'dialog.png'), raw);
+    const shot = decodePng(raw);
+    const face = [...table.authFace, 255].join();
+    // The browser centres the dialog, maybe on half a pixel: the face's whole pixels.
+    const left = Math.ceil(look.x + look.clientLeft), top = Math.ceil(look.y + look.clientTop);
+    const right = Math.floor(look.x + look.clientLeft + look.clientWidth);
+    for (let y = top; y < look.y + look.clientTop + label1.y; ++y) {
+      for (let x = left; x < right; ++x) {
+        assert.equal(pixelAt(shot, x, y).join(), face, `face pixel (${x}, ${y})`);
+      }
+    }
+    const cursor = /^url\("data:image\/png;base64,([A-Za-z0-9+/=]+)"\) (\d+) (\d+), default$/
+                       .exec(look.cursor);
+    assert.ok(cursor, look.cursor);
+    assert.deepEqual([Number(cursor[2]), Number(cursor[3])], table.cursorHot);
+    assert.equal(ok.cursor, look.cursor);
+    const image = decodePng(Buffer.from(cursor[1], 'base64'));
+    assert.deepEqual([image.width, image.height], [table.cursor.width, table.cursor.height]);
+    table.cursor.argb.forEach((argb, i) => {
+      const x = i % image.width, y = Math.floor(i / image.width);
+      const got = pixelAt(image, x, y);
+      const want = argb >>> 24 === 0 ? [got[0], got[1], got[2], 0]
+                                     : [(argb >>> 16) & 255, (argb >>> 8) & 255, argb & 255, 255];
+      assert.deepEqual(got, want, `cursor pixel (${x}, ${y})`);
+    });
+
+    // Behind the dialog the page is inert: clicks and keys change nothing and beep nothing, and a
+    // screen reader finds nothing of it to press.
+    const cell = await cellCentre(page, 1, 2);
+    await page.mouse.click(cell.x, cell.y);
+    await page.mouse.click(5, 5);
+    for (const key of ['ArrowDown', 'ArrowLeft', 'Alt+m', 'Alt+x']) await page.keyboard.press(key);
+    await expectBoard(page, model, 'behind the dialog');
+    assert.equal(await beeps(page), 0);
+    assert.ok(await dialog.isVisible());
+    const seen = flatten(await accessibilityTree(page));
+    const names = seen.filter(n => n.role !== 'StaticText').map(n => `${n.role} ${n.name}`);
+    assert.deepEqual(names.filter(n => /Tile|Empty|Mix|Exit|Author|puzzle/.test(n)), [],
+                     'the page behind the dialog is hidden from a screen reader');
+    assert.ok(seen.some(n => n.role === 'dialog' && n.name === table.authName && n.modal));
+    if (closeBy === 'OK') await audit(page, 'with the dialog open');
+
+    if (closeBy === 'OK') await page.getByRole('button', {name: 'OK'}).click();
+    else await page.keyboard.press(closeBy);
+    await dialog.waitFor({state: 'detached'});
+    assert.equal(await focusedName(page), 'Mix', `${closeBy}: the focus is back`);
+    await expectBoard(page, model, `after ${closeBy}`);
+    assert.ok(await page.getByRole('button', {name: 'Exit'}).isVisible(), 'the game goes on');
+    await page.keyboard.press('Shift+Tab');
+  }
+  await close(session);
+});
+
+test('accessibility: the tree a screen reader gets at start, and an axe-core audit', async () => {
+  const session = await open();
+  const {page} = session;
+  const model = await readModel(page);
+  const tree = await accessibilityTree(page);
+  const text = renderTree(tree).join('\n');
+  fs.writeFileSync(path.join(out, 'accessibility-tree.txt'), `${text}\n`);
+  console.log(text);
+
+  const all = flatten(tree);
+  assert.equal(tree[0].role, 'RootWebArea');
+  assert.equal(tree[0].name, table.caption);
+  const find = (role, name) => all.filter(n => n.role === role && n.name === name);
+  assert.equal(find('heading', table.caption).length, 1);
+  const bar = all.find(n => n.role === 'menubar');
+  assert.deepEqual(bar.children.map(n => `${n.role} ${n.name}`), [`menuitem ${table.menu}`]);
+  const board = all.filter(n => n.role === 'button' && /^Row \d, column \d$/.test(n.description));
+  assert.deepEqual(board.map(n => n.description),
+                   [1, 2, 3].flatMap(r => [1, 2, 3].map(c => `Row ${r}, column ${c}`)));
+  for (const n of board) {
+    const [, r, c] = /^Row (\d), column (\d)$/.exec(n.description).map(Number);
+    const held = model.grid[r - 1][c - 1];
+    assert.equal(n.name, held ? `Tile ${held.tile}, slides ${held.axis}` : 'Empty cell');
+    assert.ok(!n.disabled);
+  }
+  // The focus starts on the hidden default button, so that is what is read first.
+  const first = find('button', table.gameName);
+  assert.equal(first.length, 1);
+  assert.ok(first[0].focused);
+  for (const words of ['tiles 1 to 8', 'arrow key', 'Alt+M', 'Esc']) {
+    assert.ok(first[0].description.includes(words), words);
+  }
+  assert.deepEqual(find('button', 'Mix').map(n => n.keyshortcuts), ['Alt+M']);
+  assert.deepEqual(find('button', 'Exit').map(n => n.keyshortcuts), ['Alt+X']);
+  assert.ok(!all.some(n => n.disabled));
+  await audit(page, 'at start');
+  await close(session);
+});
+
+test('exit: Exit, Esc, Alt+X and Enter on Exit end the game with a note and a button that ' +
+     'starts a new one', async () => {
+  for (const how of ['click', 'Escape', 'Alt+x', 'Tab Tab Enter']) {
+    const session = await open();
+    const {page} = session;
+    if (how === 'click') await page.getByRole('button', {name: 'Exit'}).click();
+    else for (const key of how.split(' ')) await page.keyboard.press(key);
+    await page.getByText('The game has ended.').waitFor();
+    assert.equal(await page.locator(CELL_BUTTONS).count(), 0, `${how}: the board has gone`);
+    assert.equal(await page.getByRole('button', {name: 'Mix'}).count(), 0);
+    assert.equal(await focusedName(page), 'New game');
+    if (how === 'click') await audit(page, 'on the note that the game has ended');
+    if (how === 'Escape') await page.keyboard.press('Enter');
+    else await page.getByRole('button', {name: 'New game'}).click();
+    const model = await readModel(page);
+    assert.ok(!model.solved() && !model.closed, `${how}: a new game is mixed and open`);
+    assert.equal(await focusedName(page), table.gameName);
+    await close(session);
+  }
+});
+
+test('server: served from 127.0.0.1 the page plays the same and asks for nothing more, and a ' +
+     'tab a script opened closes on Esc', async () => {
+  const asked = [];
+  const server = http.createServer((request, response) => {
+    asked.push(request.url);
+    if (request.url === '/tovrin.html') {
+      response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'});
+      response.end(fs.readFileSync(pagePath));
+    } else {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+  try {
+    const url = `http://127.0.0.1:${server.address().port}/tovrin.html`;
+    const session = await open({url});
+    const {page} = session;
+    const model = await readModel(page);
+    const result = model.click(1, 2);
+    const at = await cellCentre(page, 1, 2);
+    await page.mouse.click(at.x, at.y);
+    await expectBoard(page, model, 'served');
+    assert.equal(await beeps(page), result === 'beep' ? 1 : 0);
+    assert.deepEqual(comparePictures(decodePng(await page.screenshot()), await cells(page), 1),
+                     []);
+
+    const [popup] = await Promise.all([page.waitForEvent('popup'),
+                                       page.evaluate(() => { window.open(window.location.href); })]);
+    await popup.locator(CELL_BUTTONS).first().waitFor();
+    // The tab may close before the key press has been answered.
+    await Promise.all([popup.waitForEvent('close', {timeout: 5000}),
+                       popup.keyboard.press('Escape').catch(() => {})]);
+    await close(session);
+    assert.deepEqual(asked, ['/tovrin.html', '/tovrin.html'], 'the page asks for nothing else');
+  } finally {
+    server.close();
+  }
+});

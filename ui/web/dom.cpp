@@ -1,0 +1,202 @@
+// The C++ side of the DOM calls: handlers kept by element, and the entry points face.js calls
+// back with events.
+#include "dom.h"
+
+#include <cstdint>
+#include <emscripten/emscripten.h>
+#include <map>
+#include <utility>
+
+// Implemented in face.js.
+extern "C" {
+int tovrin_dom_create(const char* tag, int parent, const char* cssClass);
+void tovrin_dom_remove(int e);
+void tovrin_dom_place(int e, double left, double top, double width, double height);
+void tovrin_dom_set_text(int e, const char* text);
+void tovrin_dom_set_caption(int e, const char* before, const char* key, const char* after);
+void tovrin_dom_set_attribute(int e, const char* name, const char* value);
+void tovrin_dom_set_style(int e, const char* property, const char* value);
+void tovrin_dom_set_disabled(int e, int disabled);
+void tovrin_dom_focus(int e);
+int tovrin_dom_focused();
+double tovrin_dom_width(int e);
+void tovrin_dom_draw(int e, const std::uint32_t* argb, int width, int height);
+void tovrin_dom_set_cursor(int e, const std::uint32_t* argb, int width, int height, int hotX,
+                           int hotY);
+void tovrin_dom_show_modal(int e);
+void tovrin_dom_close_dialog(int e);
+void tovrin_dom_listen_click(int e);
+void tovrin_dom_keep_focus(int e);
+void tovrin_dom_beep();
+void tovrin_dom_close_window();
+void tovrin_dom_set_title(const char* title);
+}
+
+namespace tovrin::web {
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+
+double css(int twips) {
+    return twips / kTwipsPerPixel;
+}
+
+std::map<Element, std::function<void()>>& clickHandlers() {
+    static std::map<Element, std::function<void()>> handlers;
+    return handlers;
+}
+std::function<bool(const KeyPress&)>& keyHandler() {
+    static std::function<bool(const KeyPress&)> handler;
+    return handler;
+}
+std::function<void()>& redrawHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+
+} // namespace
+
+Element create(const char* tag, Element parent, const char* cssClass) {
+    return tovrin_dom_create(tag, parent, cssClass);
+}
+
+void remove(Element e) {
+    tovrin_dom_remove(e); // forgets the handlers of e and all below it
+}
+
+void placeTwips(Element e, int left, int top, int width, int height) {
+    tovrin_dom_place(e, css(left), css(top), css(width), css(height));
+}
+
+void moveTwips(Element e, int left, int top) {
+    tovrin_dom_place(e, css(left), css(top), -1, -1);
+}
+
+void sizeTwips(Element e, int width, int height) {
+    tovrin_dom_place(e, -1, -1, css(width), css(height));
+}
+
+void setText(Element e, const std::string& text) {
+    tovrin_dom_set_text(e, text.c_str());
+}
+
+void setCaption(Element e, const char* caption) {
+    const std::string text = caption;
+    const std::size_t amp = text.find('&');
+    if (amp == std::string::npos || amp + 1 >= text.size()) {
+        setText(e, text);
+        return;
+    }
+    tovrin_dom_set_caption(e, text.substr(0, amp).c_str(), text.substr(amp + 1, 1).c_str(),
+                           text.substr(amp + 2).c_str());
+}
+
+void setAttribute(Element e, const char* name, const std::string& value) {
+    tovrin_dom_set_attribute(e, name, value.c_str());
+}
+
+void setStyle(Element e, const char* property, const std::string& value) {
+    tovrin_dom_set_style(e, property, value.c_str());
+}
+
+void setDisabled(Element e, bool disabled) {
+    tovrin_dom_set_disabled(e, disabled ? 1 : 0);
+}
+
+void focus(Element e) {
+    tovrin_dom_focus(e);
+}
+
+Element focused() {
+    return tovrin_dom_focused();
+}
+
+int widthTwips(Element e) {
+    return static_cast<int>(tovrin_dom_width(e) * kTwipsPerPixel + 0.5);
+}
+
+void drawPicture(Element canvas, const PixelImage& picture) {
+    tovrin_dom_draw(canvas, picture.argb.data(), picture.width, picture.height);
+}
+
+void setCursor(Element e, const PixelImage& cursor, int hotX, int hotY) {
+    tovrin_dom_set_cursor(e, cursor.argb.data(), cursor.width, cursor.height, hotX, hotY);
+}
+
+void showModal(Element dialog) {
+    tovrin_dom_show_modal(dialog);
+}
+
+void closeDialog(Element dialog) {
+    tovrin_dom_close_dialog(dialog);
+}
+
+void beep() {
+    tovrin_dom_beep();
+}
+
+void closeWindow() {
+    tovrin_dom_close_window();
+}
+
+void setTitle(const char* title) {
+    tovrin_dom_set_title(title);
+}
+
+void onClick(Element e, std::function<void()> handler) {
+    clickHandlers()[e] = std::move(handler);
+    tovrin_dom_listen_click(e);
+}
+
+void keepFocusOnPress(Element e) {
+    tovrin_dom_keep_focus(e);
+}
+
+void onKey(std::function<bool(const KeyPress&)> handler) {
+    keyHandler() = std::move(handler);
+}
+
+void onRedraw(std::function<void()> handler) {
+    redrawHandler() = std::move(handler);
+}
+
+} // namespace tovrin::web
+
+using namespace tovrin::web;
+
+// Called by face.js.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void tovrin_clicked(int e) {
+    const auto found = clickHandlers().find(e);
+    if (found != clickHandlers().end()) {
+        // A copy: the handler may remove its own element.
+        const std::function<void()> handler = found->second;
+        handler();
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void tovrin_forget(int e) {
+    clickHandlers().erase(e);
+}
+
+EMSCRIPTEN_KEEPALIVE int tovrin_key(int key, int letter, int alt, int ctrl, int shift, int meta) {
+    if (!keyHandler()) {
+        return 0;
+    }
+    const KeyPress press{static_cast<Key>(key),
+                         static_cast<char>(letter),
+                         alt != 0,
+                         ctrl != 0,
+                         shift != 0,
+                         meta != 0};
+    const std::function<bool(const KeyPress&)> handler = keyHandler();
+    return handler(press) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void tovrin_redraw() {
+    if (redrawHandler()) {
+        redrawHandler()();
+    }
+}
+}

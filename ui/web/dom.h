@@ -1,0 +1,69 @@
+// The browser as the page's C++ sees it: a handful of DOM calls, implemented in face.js, and the
+// events that come back. An element is a small positive number; 0 is none.
+#pragma once
+
+#include "pictures.h"
+
+#include <functional>
+#include <string>
+
+namespace tovrin::web {
+
+using Element = int;
+
+// A new element of `tag` as the last child of `parent` (0: the page's body), with the CSS
+// class `cssClass` (may be empty).
+Element create(const char* tag, Element parent, const char* cssClass);
+// Removes the element and all below it; their handlers go with them.
+void remove(Element e);
+
+// Places `e` absolutely, in twips of its parent's content box, at 15 twips to a CSS pixel.
+void placeTwips(Element e, int left, int top, int width, int height);
+// Only the position, leaving the size to the content.
+void moveTwips(Element e, int left, int top);
+void sizeTwips(Element e, int width, int height);
+void setText(Element e, const std::string& text);
+// A caption with "&" before its access key: the key shows underlined.
+void setCaption(Element e, const char* caption);
+void setAttribute(Element e, const char* name, const std::string& value);
+void setStyle(Element e, const char* property, const std::string& value);
+void setDisabled(Element e, bool disabled);
+void focus(Element e);
+Element focused();
+// The element's laid-out width in twips.
+int widthTwips(Element e);
+
+// Draws `picture` in the next frame into the canvas `e`, which fills its parent's box, in whole
+// device-pixel blocks; where they leave a margin it takes the picture's top-left colour.
+void drawPicture(Element canvas, const PixelImage& picture);
+// The mouse pointer over `e` and everything in it.
+void setCursor(Element e, const PixelImage& cursor, int hotX, int hotY);
+
+void showModal(Element dialog);
+void closeDialog(Element dialog);
+
+// A short tone through Web Audio.
+void beep();
+// Closes the tab where the browser lets a script do that; else nothing happens.
+void closeWindow();
+void setTitle(const char* title);
+
+// A click: a press and a release inside `e`, a key or an assistive technology's press.
+void onClick(Element e, std::function<void()> handler);
+// The mouse pressed on `e` leaves the focus where it is.
+void keepFocusOnPress(Element e);
+
+// A key, from keydown anywhere in the page.
+enum class Key { Other, Left, Right, Up, Down, Escape, Enter, Letter, F10 };
+struct KeyPress {
+    Key key;
+    char letter; // lower case a..z for Key::Letter
+    bool alt, ctrl, shift, meta;
+};
+// Returns true when the key was used: the browser then does nothing more with it.
+void onKey(std::function<bool(const KeyPress&)> handler);
+// The device-pixel ratio or the page's place in the window changed: pictures must be drawn
+// again on whole device pixels.
+void onRedraw(std::function<void()> handler);
+
+} // namespace tovrin::web

@@ -1,0 +1,297 @@
+// The browser face of Tovrin: the few DOM, canvas and Web Audio calls the C++ windows make, and
+// the events it hands back to them. It knows nothing of the game.
+mergeInto(LibraryManager.library, {
+  $face__postset: 'face.start();',
+  $face: {
+    elements: [null],
+    audio: null,
+    pending: null, // canvas -> the picture it is to show, a Map made at start
+    frame: 0,
+    element: function (handle) {
+      return handle === 0 ? document.body : face.elements[handle];
+    },
+    // The first press or key is the user gesture a browser asks for before it plays a sound.
+    audioContext: function () {
+      if (face.audio === null) {
+        const Context = window.AudioContext || window.webkitAudioContext;
+        if (!Context) {
+          return null;
+        }
+        face.audio = new Context();
+      }
+      if (face.audio.state === 'suspended') {
+        face.audio.resume();
+      }
+      return face.audio;
+    },
+    keyCode: function (event) {
+      switch (event.key) {
+        case 'ArrowLeft': return 1;
+        case 'ArrowRight': return 2;
+        case 'ArrowUp': return 3;
+        case 'ArrowDown': return 4;
+        case 'Escape': return 5;
+        case 'Enter': return 6;
+        case 'F10': return 8;
+        default:
+          // The key's place, not the character it types: Alt+M types "µ" on some layouts.
+          return /^Key[A-Z]$/.test(event.code) ? 7 : 0;
+      }
+    },
+    sendKey: function (event) {
+      const key = face.keyCode(event);
+      if (key === 0 || event.isComposing) {
+        return false;
+      }
+      const letter = key === 7 ? event.code.toLowerCase().charCodeAt(3) : 0;
+      return _tovrin_key(key, letter, event.altKey, event.ctrlKey, event.shiftKey,
+                         event.metaKey) !== 0;
+    },
+    drawPending: function () {
+      face.frame = 0;
+      const ratio = window.devicePixelRatio || 1;
+      const jobs = [];
+      face.pending.forEach(function (picture, canvas) {
+        if (canvas.isConnected) {
+          jobs.push({canvas: canvas, picture: picture,
+                     box: canvas.parentElement.getBoundingClientRect()});
+        }
+      });
+      face.pending.clear();
+      jobs.forEach(function (job) { face.paint(job.canvas, job.box, job.picture, ratio); });
+    },
+    // The canvas covers the device pixels nearest to the edges of its cell, `box`, moved onto
+    // whole device pixels where the cell's place falls between them; each picture pixel becomes
+    // an equal square block of them, written directly, so nothing is smoothed or blended.
+    paint: function (canvas, box, picture, ratio) {
+      const left = Math.round(box.left * ratio), right = Math.round(box.right * ratio);
+      const top = Math.round(box.top * ratio), bottom = Math.round(box.bottom * ratio);
+      const deviceWidth = right - left;
+      const deviceHeight = bottom - top;
+      canvas.width = deviceWidth;
+      canvas.height = deviceHeight;
+      canvas.style.width = deviceWidth / ratio + 'px';
+      canvas.style.height = deviceHeight / ratio + 'px';
+      canvas.style.transform = left === box.left * ratio && top === box.top * ratio ? '' :
+          'translate(' + (left / ratio - box.left) + 'px, ' + (top / ratio - box.top) + 'px)';
+      const block = Math.max(1, Math.min(Math.floor(deviceWidth / picture.width),
+                                         Math.floor(deviceHeight / picture.height)));
+      const marginLeft = (deviceWidth - picture.width * block) >> 1;
+      const marginTop = (deviceHeight - picture.height * block) >> 1;
+      const image = new ImageData(deviceWidth, deviceHeight);
+      const out = new Uint32Array(image.data.buffer);
+      out.fill(face.rgba(picture.pixels[0]));
+      for (let y = 0; y < picture.height; ++y) {
+        for (let x = 0; x < picture.width; ++x) {
+          const colour = face.rgba(picture.pixels[y * picture.width + x]);
+          for (let dy = 0; dy < block; ++dy) {
+            const row = (marginTop + y * block + dy) * deviceWidth + marginLeft + x * block;
+            out.fill(colour, row, row + block);
+          }
+        }
+      }
+      canvas.getContext('2d').putImageData(image, 0, 0);
+    },
+    // 0xAARRGGBB to the bytes R, G, B, A of a little-endian Uint32Array.
+    rgba: function (v) {
+      return ((v & 0xff00ff00) | ((v >>> 16) & 0xff) | ((v & 0xff) << 16)) >>> 0;
+    },
+    start: function () {
+      face.pending = new Map();
+      const wake = function () { face.audioContext(); };
+      document.addEventListener('pointerdown', wake, true);
+      document.addEventListener('keydown', function (event) {
+        if (event.key !== 'Escape') {
+          wake();
+        }
+        if (face.sendKey(event)) {
+          event.preventDefault();
+          event.stopPropagation();
+        }
+      });
+      // A new ratio (zoom, another screen) or a new place in the window: draw on whole device
+      // pixels again.
+      const redraw = function () { _tovrin_redraw(); };
+      window.addEventListener('resize', redraw);
+      window.addEventListener('scroll', redraw);
+      // A new ratio need not resize the window: watch for the ratio itself.
+      const watchRatio = function () {
+        matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)').addEventListener(
+            'change', function () { redraw(); watchRatio(); }, {once: true});
+      };
+      watchRatio();
+    },
+  },
+
+  tovrin_dom_create__deps: ['$face'],
+  tovrin_dom_create: function (tag, parent, cssClass) {
+    const e = document.createElement(UTF8ToString(tag));
+    const name = UTF8ToString(cssClass);
+    if (name) {
+      e.className = name;
+    }
+    if (e.tagName === 'DIALOG') {
+      // Esc is the page's key handler's to answer; any other way to cancel is passed on as Esc.
+      e.addEventListener('cancel', function (event) {
+        event.preventDefault();
+        _tovrin_key(5, 0, false, false, false, false);
+      });
+    }
+    face.element(parent).appendChild(e);
+    face.elements.push(e);
+    return face.elements.length - 1;
+  },
+
+  tovrin_dom_remove__deps: ['$face'],
+  tovrin_dom_remove: function (handle) {
+    const e = face.elements[handle];
+    face.elements.forEach(function (other, h) {
+      if (other && e.contains(other)) {
+        face.elements[h] = null;
+        _tovrin_forget(h);
+      }
+    });
+    e.remove();
+  },
+
+  tovrin_dom_place__deps: ['$face'],
+  tovrin_dom_place: function (handle, left, top, width, height) {
+    const s = face.element(handle).style;
+    if (left >= 0) {
+      s.position = 'absolute';
+      s.left = left + 'px';
+      s.top = top + 'px';
+    }
+    if (width >= 0) {
+      s.width = width + 'px';
+      s.height = height + 'px';
+    }
+  },
+
+  tovrin_dom_set_text__deps: ['$face'],
+  tovrin_dom_set_text: function (handle, text) {
+    face.element(handle).textContent = UTF8ToString(text);
+  },
+
+  tovrin_dom_set_caption__deps: ['$face'],
+  tovrin_dom_set_caption: function (handle, before, key, after) {
+    const e = face.element(handle);
+    const underlined = document.createElement('u');
+    underlined.textContent = UTF8ToString(key);
+    e.replaceChildren(UTF8ToString(before), underlined, UTF8ToString(after));
+  },
+
+  tovrin_dom_set_attribute__deps: ['$face'],
+  tovrin_dom_set_attribute: function (handle, name, value) {
+    face.element(handle).setAttribute(UTF8ToString(name), UTF8ToString(value));
+  },
+
+  tovrin_dom_set_style__deps: ['$face'],
+  tovrin_dom_set_style: function (handle, property, value) {
+    face.element(handle).style.setProperty(UTF8ToString(property), UTF8ToString(value));
+  },
+
+  tovrin_dom_set_disabled__deps: ['$face'],
+  tovrin_dom_set_disabled: function (handle, disabled) {
+    face.element(handle).disabled = disabled !== 0;
+  },
+
+  tovrin_dom_focus__deps: ['$face'],
+  tovrin_dom_focus: function (handle) {
+    const e = face.element(handle);
+    if (e) {
+      e.focus({preventScroll: true});
+    }
+  },
+
+  tovrin_dom_focused__deps: ['$face'],
+  tovrin_dom_focused: function () {
+    const h = face.elements.indexOf(document.activeElement);
+    return h > 0 ? h : 0;
+  },
+
+  tovrin_dom_width__deps: ['$face'],
+  tovrin_dom_width: function (handle) {
+    return face.element(handle).getBoundingClientRect().width;
+  },
+
+  // Pictures are drawn in the next frame, all at once: every cell's place is read before any
+  // canvas changes, so the page is laid out once however many cells changed.
+  tovrin_dom_draw__deps: ['$face'],
+  tovrin_dom_draw: function (handle, argb, width, height) {
+    face.pending.set(face.element(handle), {
+      width: width, height: height,
+      pixels: HEAPU32.slice(argb >> 2, (argb >> 2) + width * height),
+    });
+    if (face.frame === 0) {
+      face.frame = requestAnimationFrame(face.drawPending);
+    }
+  },
+
+  tovrin_dom_set_cursor__deps: ['$face'],
+  tovrin_dom_set_cursor: function (handle, argb, width, height, hotX, hotY) {
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const image = new ImageData(width, height);
+    const out = new Uint32Array(image.data.buffer);
+    const source = HEAPU32.subarray(argb >> 2, (argb >> 2) + width * height);
+    for (let i = 0; i < out.length; ++i) {
+      out[i] = face.rgba(source[i]);
+    }
+    canvas.getContext('2d').putImageData(image, 0, 0);
+    face.element(handle).style.cursor =
+        'url("' + canvas.toDataURL('image/png') + '") ' + hotX + ' ' + hotY + ', default';
+  },
+
+  tovrin_dom_show_modal__deps: ['$face'],
+  tovrin_dom_show_modal: function (handle) {
+    face.element(handle).showModal();
+  },
+
+  tovrin_dom_close_dialog__deps: ['$face'],
+  tovrin_dom_close_dialog: function (handle) {
+    face.element(handle).close();
+  },
+
+  tovrin_dom_listen_click__deps: ['$face'],
+  tovrin_dom_listen_click: function (handle) {
+    face.element(handle).addEventListener('click', function () {
+      _tovrin_clicked(handle);
+    });
+  },
+
+  tovrin_dom_keep_focus__deps: ['$face'],
+  tovrin_dom_keep_focus: function (handle) {
+    face.element(handle).addEventListener('mousedown', function (event) {
+      event.preventDefault();
+    });
+  },
+
+  tovrin_dom_beep__deps: ['$face'],
+  tovrin_dom_beep: function () {
+    const audio = face.audioContext();
+    if (audio === null) {
+      return;
+    }
+    const tone = audio.createOscillator();
+    const volume = audio.createGain();
+    const now = audio.currentTime;
+    tone.type = 'square';
+    tone.frequency.value = 880;
+    volume.gain.setValueAtTime(0.2, now);
+    volume.gain.exponentialRampToValueAtTime(0.001, now + 0.12);
+    tone.connect(volume);
+    volume.connect(audio.destination);
+    tone.start(now);
+    tone.stop(now + 0.12);
+  },
+
+  tovrin_dom_close_window: function () {
+    window.close();
+  },
+
+  tovrin_dom_set_title: function (title) {
+    document.title = UTF8ToString(title);
+  },
+});

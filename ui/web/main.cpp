@@ -1,0 +1,45 @@
+// Tovrin's entry in the browser: opens the puzzle window; when the player ends the game, a note
+// that it has ended and a button that starts a new one take its place.
+#include "controls.h"
+#include "dom.h"
+#include "frmtovrin.h"
+
+#include <memory>
+
+namespace {
+
+using namespace tovrin::web;
+
+std::unique_ptr<FrmTovrin> game;
+Element endNote = 0;
+
+void endGame();
+
+void startGame() {
+    if (endNote != 0) {
+        remove(endNote);
+        endNote = 0;
+    }
+    game = std::make_unique<FrmTovrin>(endGame);
+}
+
+void endGame() {
+    game.reset();
+    // A page cannot end its process; where the browser lets a script close the tab, it goes.
+    closeWindow();
+    endNote = create("main", 0, "ended");
+    setText(create("h1", endNote, "caption"), tovrin::controls::kFormCaption);
+    setText(create("p", endNote, ""), "The game has ended.");
+    const Element again = create("button", endNote, "command");
+    setAttribute(again, "type", "button");
+    setText(again, "New game");
+    onClick(again, startGame);
+    focus(again);
+}
+
+} // namespace
+
+int main() {
+    startGame();
+    return 0;
+}

@@ -1,6 +1,8 @@
 // Tovrin's board rules: set-up, the solved test, mixing and the moves along each tile's axis.
 #include "board.h"
 
+#include "distance.h"
+
 #include <algorithm>
 #include <chrono>
 #include <utility>
@@ -25,6 +27,7 @@ void Board::InitBoard() {
         const Tile tile = cellTile_[c];
         view_.showPicture(c, tile == kBlank ? kBlankPicture : picture(tile, tileAxis_[tile]));
     }
+    startPath();
 }
 
 bool Board::IsSolved() const {
@@ -37,6 +40,7 @@ bool Board::IsSolved() const {
 }
 
 void Board::MixBoard() {
+    endHint();
     random_.reseed();
 
     for (Tile i = 1; i <= 8; ++i) {
@@ -61,10 +65,8 @@ void Board::MixBoard() {
         }
     }
 
-    for (Cell c : kTopRows) {
-        view_.setCellEnabled(c, true);
-    }
-    closed_ = false;
+    open();
+    startPath();
 }
 
 void Board::Mix() {
@@ -74,30 +76,178 @@ void Board::Mix() {
 }
 
 void Board::ClickCell(Cell c) {
+    solving_ = false;
     const Cell b = tilePos_[kBlank];
     const Tile t = isCell(c) ? cellTile_[c] : kBlank;
 
-    // Which side of c the blank lies on decides the axis the tile needs.
-    Axis needed = 0;
-    if (isCell(c) && (b == c - 1 || b == c + 1)) {
-        needed = kHorizontal;
-    } else if (isCell(c) && (b == c - 5 || b == c + 5)) {
-        needed = kVertical;
-    }
-
-    if (needed != 0 && t != kBlank && tileAxis_[t] == needed) {
-        tileAxis_[t] = needed == kHorizontal ? kVertical : kHorizontal;
-        view_.showPicture(c, kBlankPicture);
-        view_.showPicture(b, picture(t, tileAxis_[t]));
-        tilePos_[kBlank] = c;
-        tilePos_[t] = b;
-        cellTile_[b] = t;
-        cellTile_[c] = kBlank;
+    if (t != kBlank && slides(c, tileAxis_[t], b)) {
+        endHint();
+        slide(c);
+        path_.resize(done_);
+        path_.push_back({c, b});
+        ++done_;
     } else {
         view_.beep();
     }
 
     closeIfSolved();
+    view_.commandsChanged();
+}
+
+void Board::slide(Cell from) {
+    const Cell b = tilePos_[kBlank];
+    const Tile t = cellTile_[from];
+    tileAxis_[t] = turned(tileAxis_[t]);
+    view_.showPicture(from, kBlankPicture);
+    view_.showPicture(b, picture(t, tileAxis_[t]));
+    tilePos_[kBlank] = from;
+    tilePos_[t] = b;
+    cellTile_[b] = t;
+    cellTile_[from] = kBlank;
+}
+
+void Board::Undo() {
+    solving_ = false;
+    if (done_ > 0) {
+        endHint();
+        // Not a move the rule allows, as the tile's axis has turned: the tile goes back and
+        // takes its old axis again, the one its old cell gives.
+        const Move m = path_[--done_];
+        const Tile t = cellTile_[m.to];
+        tileAxis_[t] = axisOfCell(m.from);
+        view_.showPicture(m.to, kBlankPicture);
+        view_.showPicture(m.from, picture(t, tileAxis_[t]));
+        tilePos_[kBlank] = m.to;
+        tilePos_[t] = m.from;
+        cellTile_[m.from] = t;
+        cellTile_[m.to] = kBlank;
+        if (closed_) {
+            open();
+        }
+    }
+    view_.commandsChanged();
+}
+
+void Board::Redo() {
+    solving_ = false;
+    if (done_ < path_.size()) {
+        endHint();
+        slide(path_[done_++].from);
+        closeIfSolved();
+    }
+    view_.commandsChanged();
+}
+
+int Board::FewestMoves() const {
+    return distanceHome(start_);
+}
+
+std::optional<Hint> Board::GetHint() const {
+    const Layout here = Cells();
+    const int d = distanceHome(here);
+    if (d <= 0) {
+        return std::nullopt;
+    }
+    const Cell b = tilePos_[kBlank];
+    for (Cell c : moverCells(b)) {
+        if (c == 0) {
+            break;
+        }
+        Layout next = here;
+        std::swap(next[static_cast<std::size_t>(3 * rowOf(c) + columnOf(c))],
+                  next[static_cast<std::size_t>(3 * rowOf(b) + columnOf(b))]);
+        if (distanceHome(next) == d - 1) {
+            return Hint{cellTile_[c], c, slideBetween(c, b), d};
+        }
+    }
+    return std::nullopt; // not reached: a layout at distance d has a neighbour at d - 1
+}
+
+std::optional<Hint> Board::ShowHint() {
+    const std::optional<Hint> hint = GetHint();
+    if (hint) {
+        solving_ = false;
+        endHint();
+        hint_ = hint->cell;
+        view_.commandsChanged();
+    }
+    return hint;
+}
+
+void Board::BlinkHint(bool blank) {
+    if (hint_ != 0 && blank != hintBlank_) {
+        hintBlank_ = blank;
+        view_.showPicture(hint_, blank ? kBlankPicture : CellPicture(hint_));
+    }
+}
+
+void Board::endHint() {
+    BlinkHint(false);
+    if (hint_ != 0) {
+        hint_ = 0;
+        view_.commandsChanged();
+    }
+}
+
+bool Board::CanSolve() const {
+    return !solving_ && !IsSolved() && layoutIndex(Cells()) >= 0;
+}
+
+void Board::StartSolve() {
+    if (CanSolve()) {
+        endHint();
+        solving_ = true;
+        view_.commandsChanged();
+    }
+}
+
+void Board::SolveStep() {
+    if (!solving_) {
+        return;
+    }
+    if (const std::optional<Hint> hint = GetHint()) {
+        endHint();
+        const Cell b = tilePos_[kBlank];
+        slide(hint->cell);
+        path_.resize(done_);
+        path_.push_back({hint->cell, b});
+        ++done_;
+        closeIfSolved();
+    }
+    solving_ = !IsSolved() && GetHint().has_value();
+    view_.commandsChanged();
+}
+
+void Board::StopSolve() {
+    if (solving_) {
+        solving_ = false;
+        view_.commandsChanged();
+    }
+}
+
+Picture Board::CellPicture(Cell c) const {
+    const Tile t = cellTile_[c];
+    if (t != kBlank) {
+        return picture(t, tileAxis_[t]);
+    }
+    return closed_ && c == 17 ? kCompletionMark : kBlankPicture;
+}
+
+Layout Board::Cells() const {
+    Layout layout{};
+    for (std::size_t i = 0; i < kCells.size(); ++i) {
+        layout[i] = cellTile_[kCells[i]];
+    }
+    return layout;
+}
+
+void Board::startPath() {
+    endHint();
+    solving_ = false;
+    path_.clear();
+    done_ = 0;
+    start_ = Cells();
+    view_.commandsChanged();
 }
 
 Cell Board::SlideCell(Slide way) const {
@@ -135,16 +285,27 @@ void Board::closeIfSolved() {
     view_.showPicture(17, kCompletionMark);
 }
 
-std::string Board::layout() const {
+void Board::open() {
+    for (Cell c : kTopRows) {
+        view_.setCellEnabled(c, true);
+    }
+    closed_ = false;
+}
+
+std::string layoutText(const Layout& layout) {
     std::string text;
-    for (std::size_t i = 0; i < kCells.size(); ++i) {
+    for (std::size_t i = 0; i < layout.size(); ++i) {
         if (i > 0) {
             text += i % 3 == 0 ? " / " : " ";
         }
-        const Tile t = cellTile_[kCells[i]];
+        const Tile t = layout[i];
         text += t == kBlank ? '.' : static_cast<char>('0' + t);
     }
     return text;
+}
+
+std::string Board::layout() const {
+    return layoutText(Cells());
 }
 
 bool Board::setLayout(std::string_view text) {
@@ -180,6 +341,7 @@ bool Board::setLayout(std::string_view text) {
             tileAxis_[tiles[i]] = axisOfCell(c);
         }
     }
+    startPath();
     return true;
 }
 

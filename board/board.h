@@ -3,9 +3,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tovrin {
 
@@ -49,6 +51,20 @@ constexpr Axis axisOfCell(Cell c) {
     return c % 2 == 1 ? kHorizontal : kVertical;
 }
 
+// The move rule, the one place it is written: the tile in cell `from`, with axis `axis`, slides
+// into the blank in cell `blank` when the two cells are neighbours and the axis points at the
+// blank. The tile's axis then turns to the other one.
+constexpr bool slides(int from, Axis axis, int blank) {
+    if (!isCell(from) || !isCell(blank)) {
+        return false;
+    }
+    const int apart = from > blank ? from - blank : blank - from;
+    return (apart == 1 && axis == kHorizontal) || (apart == 5 && axis == kVertical);
+}
+constexpr Axis turned(Axis a) {
+    return a == kHorizontal ? kVertical : kHorizontal;
+}
+
 // The picture of tile t (1..8) with axis a.
 constexpr Picture picture(Tile t, Axis a) {
     return static_cast<Picture>(a == kHorizontal ? 2 * t - 1 : 2 * t);
@@ -56,6 +72,29 @@ constexpr Picture picture(Tile t, Axis a) {
 
 // The arrow keys: each names the way a tile moves into the blank.
 enum class Slide { Left, Right, Up, Down };
+
+// The way a tile in cell `from` goes to its neighbour `to`.
+constexpr Slide slideBetween(Cell from, Cell to) {
+    return to == from - 1   ? Slide::Left
+           : to == from + 1 ? Slide::Right
+           : to == from - 5 ? Slide::Up
+                            : Slide::Down;
+}
+
+// The tiles in the nine cells in reading order, kBlank for the blank. A layout is all there is
+// to a position of the game: each tile's axis follows from its cell.
+using Layout = std::array<Tile, 9>;
+// Rows split by " / " and the blank as ".": "1 2 3 / 4 5 6 / 7 8 .".
+std::string layoutText(const Layout& layout);
+
+// Where the hint points: tile `tile` in cell `cell` slides `way` and starts a shortest
+// solution, after which `movesLeft` - 1 moves remain.
+struct Hint {
+    Tile tile;
+    Cell cell;
+    Slide way;
+    int movesLeft;
+};
 
 // What the board shows itself through; the window that owns the board implements it.
 class CellView {
@@ -66,6 +105,9 @@ public:
     // A disabled cell passes on no clicks and keeps showing its picture.
     virtual void setCellEnabled(Cell c, bool enabled) = 0;
     virtual void beep() = 0;
+    // What Undo, Redo, Hint or Solve can do may have changed, or the hint or the solver came or
+    // went. Nothing to draw: a front-end refreshes its commands here.
+    virtual void commandsChanged() {}
 };
 
 // Uniform values in [0, 1).
@@ -88,12 +130,13 @@ public:
     // Tiles 1..8 in reading order (cell 17 then can only hold the blank).
     bool IsSolved() const;
     // One pass: exchanges tiles at random (the blank stays), redraws all nine cells and
-    // opens the top two rows. The result may be solved, or unsolvable.
+    // opens the top two rows. The result may be the solved layout; every result can be solved.
     void MixBoard();
     // MixBoard() until the layout is not the solved one; at least one pass.
     void Mix();
     // The player clicked cell c: slides the tile there into the blank if the tile is next
-    // to the blank and its axis points that way, else beeps. Closes a solved board.
+    // to the blank and its axis points that way, else beeps. Closes a solved board. A move
+    // clears what Redo would replay; any click stops the solver.
     void ClickCell(Cell c);
 
     // The cell whose tile the arrow key `way` slides into the blank: the blank's neighbour on
@@ -104,6 +147,42 @@ public:
     // cell this board has closed takes nothing at all.
     void SlideKey(Slide way);
 
+    // The moves since the last mix, InitBoard() or setLayout(), as a path that Undo walks back
+    // and Redo forward again. Each step is shown as a click's move is; undoing the move that
+    // solved the board opens it again, redoing it closes it again. Without a step to take they
+    // do nothing at all. Both stop the solver.
+    bool CanUndo() const { return done_ > 0; }
+    bool CanRedo() const { return done_ < path_.size(); }
+    void Undo();
+    void Redo();
+    // Moves on the path from the mixed layout to this one (undone ones do not count).
+    int MovesMade() const { return static_cast<int>(done_); }
+    // The fewest moves from the mixed layout to the solved one; -1 if none reach it.
+    int FewestMoves() const;
+
+    // The move that starts a shortest solution; none on a solved or unsolvable board.
+    std::optional<Hint> GetHint() const;
+    // Makes GetHint() the board's hint until the layout next changes (HintCell() then turns
+    // 0) and stops the solver. Returns it, or none and changes nothing.
+    std::optional<Hint> ShowHint();
+    Cell HintCell() const { return hint_; }
+    // One phase of the hint's blink: the hinted cell shows the blank picture, or its own one
+    // again. Does nothing without a hint. The picture comes back when the hint ends.
+    void BlinkHint(bool blank);
+
+    // Solve plays a shortest solution one SolveStep() at a time, each an ordinary move on the
+    // Undo path, and ends on the solved board. Any click, Mix, Undo, Redo, ShowHint() or
+    // StopSolve() ends it early. StartSolve() does nothing on a board it cannot solve.
+    bool CanSolve() const;
+    void StartSolve();
+    void SolveStep();
+    void StopSolve();
+    bool Solving() const { return solving_; }
+
+    // What cell c (isCell(c)) shows now: its tile's picture, blank, or the completion mark.
+    Picture CellPicture(Cell c) const;
+    Layout Cells() const;
+
     Cell TilePos(Tile t) const { return tilePos_[t]; }   // 0 <= t <= 8
     Axis TileAxis(Tile t) const { return tileAxis_[t]; } // 1 <= t <= 8
     Tile CellTile(Cell c) const { return cellTile_[c]; } // isCell(c)
@@ -112,13 +191,22 @@ public:
     // "1 2 3 / 4 5 6 / 7 8 .".
     std::string layout() const;
     // Sets the tables to a layout in the form layout() gives, each tile's axis from its
-    // cell, and shows nothing. Returns false, changing nothing, if the text is no layout.
+    // cell, and shows nothing; the Undo path starts afresh there. Returns false, changing
+    // nothing, if the text is no layout.
     bool setLayout(std::string_view text);
     // TilePos and CellTile are inverse on the nine cells and every axis matches its cell.
     bool consistent() const;
 
 private:
+    struct Move {
+        Cell from, to; // the tile's cells before and after
+    };
+    // Slides the tile in `from` into the blank: the tables and the two cells' pictures.
+    void slide(Cell from);
     void closeIfSolved();
+    void open();
+    void startPath();
+    void endHint();
 
     CellView& view_;
     RandomSource& random_;
@@ -126,6 +214,12 @@ private:
     std::array<std::int16_t, 9> tileAxis_{};
     std::array<std::int16_t, kCellTableSize> cellTile_{};
     bool closed_ = false; // the top rows are disabled: the last click left the board solved
+    std::vector<Move> path_;
+    std::size_t done_ = 0; // path_[0, done_) made, the rest undone
+    Layout start_{};       // the layout the path starts from
+    Cell hint_ = 0;
+    bool hintBlank_ = false; // the hinted cell shows the blank picture for now
+    bool solving_ = false;
 };
 
 // The game's generator: a Mersenne Twister seeded from the clock and a reseed count.

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Measures Tovrin against a minimal window on a virtual X display: time to the first painted
+# Times the build of the distance table behind hints and Solve, and its memory. Then measures
+# Tovrin against a minimal window on a virtual X display: time to the first painted
 # window, memory a second later, CPU while idle, and for the Qt game the time from a click, an
 # arrow key and Alt+M to the board's repaint. First the Qt game beside an Xlib window, then
 # Tovrin.exe beside a Win32 window, both under Wine, with the size of Tovrin.exe. Prints
@@ -16,12 +17,15 @@ sh scripts/deps.sh ca-certificates g++ cmake ninja-build qt6-base-dev qt6-qpa-pl
 # Fresh build folders leave the tests out; ones that the test command set up keep them.
 [ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=OFF
-cmake --build build --target tovrin tovrin_startup_bench tovrin_floor_window
+cmake --build build --target tovrin tovrin_startup_bench tovrin_floor_window tovrin_distance_bench
 [ -f build-windows/CMakeCache.txt ] || cmake -S . -B build-windows -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=OFF
 cmake --build build-windows --target tovrin tovrin_floor_window_win32
 
+echo "The distance table:"
+build/bench/tovrin_distance_bench
+echo
 echo "Qt game beside an Xlib window:"
 # -noreset: the server must not restart between runs when the last client has left.
 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \

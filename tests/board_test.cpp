@@ -6,6 +6,7 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -331,6 +332,337 @@ TEST_F(BoardTest, ANumberBetweenRowsIsNoCellAndBeeps) {
         EXPECT_EQ(view.log, Log{"beep"}) << "cell " << c;
         EXPECT_EQ(board.layout(), "1 2 . / 4 5 3 / 7 8 6");
     }
+}
+
+// --- Undo, redo, hints and Solve ------------------------------------------------------------
+
+// One row: a layout, what the player does ("click C", "key Left", "undo", "redo", "mix",
+// "hint", "blink on", "blink off", "solve", "step"), and what the last action shows and leaves.
+struct HelpCase {
+    const char* name;
+    const char* start;
+    std::vector<std::string> actions;
+    const char* after;
+    Log lastShows;
+    bool canUndo, canRedo, solving;
+    Cell hint;
+};
+
+void PrintTo(const HelpCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const Log kClose = {"disable 5",  "disable 6",  "disable 7", "disable 10",
+                    "disable 11", "disable 12", "show 17 17"};
+const Log kOpen = {"enable 5", "enable 6", "enable 7", "enable 10", "enable 11", "enable 12"};
+
+Log operator+(Log a, const Log& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+class HelpTest : public ::testing::TestWithParam<HelpCase> {};
+
+TEST_P(HelpTest, ActsAsTheTableSays) {
+    const HelpCase& row = GetParam();
+    RecordingView view;
+    ScriptedRandom random{view};
+    random.drawPartners({2, 3, 4, 5, 6, 7, 8, 1}); // a mix that keeps the blank and moves all
+    Board board{view, random};
+    ASSERT_TRUE(board.setLayout(row.start));
+    for (const std::string& action : row.actions) {
+        view.log.clear();
+        std::istringstream words(action);
+        std::string verb, arg;
+        words >> verb >> arg;
+        if (verb == "click") {
+            board.ClickCell(static_cast<Cell>(std::stoi(arg)));
+        } else if (verb == "key") {
+            board.SlideKey(arg == "Left"   ? Slide::Left
+                           : arg == "Up"   ? Slide::Up
+                           : arg == "Down" ? Slide::Down
+                                           : Slide::Right);
+        } else if (verb == "undo") {
+            board.Undo();
+        } else if (verb == "redo") {
+            board.Redo();
+        } else if (verb == "mix") {
+            board.Mix();
+        } else if (verb == "hint") {
+            board.ShowHint();
+        } else if (verb == "blink") {
+            board.BlinkHint(arg == "on");
+        } else if (verb == "solve") {
+            board.StartSolve();
+        } else if (verb == "step") {
+            board.SolveStep();
+        } else {
+            FAIL() << "no action " << action;
+        }
+    }
+    if (std::string(row.after) != "mixed") {
+        EXPECT_EQ(board.layout(), row.after);
+    }
+    if (row.lastShows != Log{"*"}) { // "*": a mix's pictures, checked by the mixing tests
+        EXPECT_EQ(view.log, row.lastShows);
+    }
+    EXPECT_EQ(board.CanUndo(), row.canUndo);
+    EXPECT_EQ(board.CanRedo(), row.canRedo);
+    EXPECT_EQ(board.Solving(), row.solving);
+    EXPECT_EQ(board.HintCell(), row.hint);
+    EXPECT_TRUE(board.consistent());
+}
+
+// Tile 5 in cell 11 slides right into the blank in 12 (picture 10 there, 9 back in 11).
+constexpr const char* kOneStep = "1 2 3 / 4 5 . / 7 8 6";
+// The blank in the centre: tile 2 above and tile 8 below can both slide in.
+constexpr const char* kCentre = "1 2 3 / 4 . 5 / 7 8 6";
+// Tile 8 in cell 17 completes the board by sliding left (picture 15 in 17, 16 in 16).
+constexpr const char* kLast = "1 2 3 / 4 5 6 / 7 . 8";
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, HelpTest,
+    ::testing::Values(
+        HelpCase{"NothingToUndo", kOneStep, {"undo"}, kOneStep, {}, false, false, false, 0},
+        HelpCase{
+            "NothingToRedo", kOneStep, {"click 11", "redo"}, kCentre, {}, true, false, false, 0},
+        HelpCase{"UndoSlidesBackAndTurnsTheAxisBack",
+                 kOneStep,
+                 {"click 11", "undo"},
+                 kOneStep,
+                 {"show 12 0", "show 11 9"},
+                 false,
+                 true,
+                 false,
+                 0},
+        HelpCase{"RedoMakesTheMoveAgain",
+                 kOneStep,
+                 {"click 11", "undo", "redo"},
+                 kCentre,
+                 {"show 11 0", "show 12 10"},
+                 true,
+                 false,
+                 false,
+                 0},
+        HelpCase{"ANewMoveClearsRedo",
+                 kCentre,
+                 {"click 6", "undo", "click 16"},
+                 "1 2 3 / 4 8 5 / 7 . 6",
+                 {"show 16 0", "show 11 15"},
+                 true,
+                 false,
+                 false,
+                 0},
+        HelpCase{"ARefusedClickKeepsRedo",
+                 kCentre,
+                 {"click 6", "undo", "click 5"},
+                 kCentre,
+                 {"beep"},
+                 false,
+                 true,
+                 false,
+                 0},
+        HelpCase{"UndoingTheSolvingMoveOpensTheBoard",
+                 kLast,
+                 {"click 17", "undo"},
+                 kLast,
+                 Log{"show 16 0", "show 17 15"} + kOpen,
+                 false,
+                 true,
+                 false,
+                 0},
+        HelpCase{"RedoingItClosesTheBoardAgain",
+                 kLast,
+                 {"click 17", "undo", "redo"},
+                 kSolved,
+                 Log{"show 17 0", "show 16 16"} + kClose,
+                 true,
+                 false,
+                 false,
+                 0},
+        HelpCase{"MixClearsThePath",
+                 kCentre,
+                 {"click 6", "click 5", "undo", "mix"},
+                 "mixed",
+                 {"*"},
+                 false,
+                 false,
+                 false,
+                 0},
+        HelpCase{"NoHintOnASolvedBoard", kSolved, {"hint"}, kSolved, {}, false, false, false, 0},
+        HelpCase{"NoHintWhereNoMovesLeadHome",
+                 "1 2 3 / 4 5 6 / 8 7 .",
+                 {"hint", "solve"},
+                 "1 2 3 / 4 5 6 / 8 7 .",
+                 {},
+                 false,
+                 false,
+                 false,
+                 0},
+        HelpCase{"AHintChangesNoCell", kLast, {"hint"}, kLast, {}, false, false, false, 17},
+        HelpCase{"TheBlinkShowsTheBlankInTheHintedCell",
+                 kLast,
+                 {"hint", "blink on"},
+                 kLast,
+                 {"show 17 0"},
+                 false,
+                 false,
+                 false,
+                 17},
+        HelpCase{"AndItsPictureAgain",
+                 kLast,
+                 {"hint", "blink on", "blink off"},
+                 kLast,
+                 {"show 17 15"},
+                 false,
+                 false,
+                 false,
+                 17},
+        HelpCase{"AMoveEndsTheHintAndItsBlink",
+                 kLast,
+                 {"hint", "blink on", "click 17"},
+                 kSolved,
+                 Log{"show 17 15", "show 17 0", "show 16 16"} + kClose,
+                 true,
+                 false,
+                 false,
+                 0},
+        HelpCase{"ARefusedClickKeepsTheHint",
+                 kLast,
+                 {"hint", "click 5"},
+                 kLast,
+                 {"beep"},
+                 false,
+                 false,
+                 false,
+                 17},
+        HelpCase{"UndoEndsTheHint",
+                 kCentre,
+                 {"click 6", "hint", "blink on", "undo"},
+                 kCentre,
+                 {"show 5 1", "show 11 0", "show 6 4"},
+                 false,
+                 true,
+                 false,
+                 0},
+        HelpCase{"SolveMovesOnlyByItsSteps", kLast, {"solve"}, kLast, {}, false, false, true, 0},
+        HelpCase{"ASolveStepIsAMove",
+                 kLast,
+                 {"solve", "step"},
+                 kSolved,
+                 Log{"show 17 0", "show 16 16"} + kClose,
+                 true,
+                 false,
+                 false,
+                 0},
+        HelpCase{"UndoTakesASolveStepBack",
+                 kLast,
+                 {"solve", "step", "undo"},
+                 kLast,
+                 Log{"show 16 0", "show 17 15"} + kOpen,
+                 false,
+                 true,
+                 false,
+                 0},
+        HelpCase{"AClickStopsSolve",
+                 kOneStep,
+                 {"solve", "click 5", "step"},
+                 kOneStep,
+                 {},
+                 false,
+                 false,
+                 false,
+                 0},
+        HelpCase{"AKeyStopsSolve",
+                 kOneStep,
+                 {"solve", "key Up", "step"},
+                 kOneStep,
+                 {},
+                 false,
+                 false,
+                 false,
+                 0},
+        HelpCase{"MixStopsSolve",
+                 kOneStep,
+                 {"solve", "mix", "step"},
+                 "mixed",
+                 {},
+                 false,
+                 false,
+                 false,
+                 0},
+        HelpCase{"UndoStopsSolve",
+                 kOneStep,
+                 {"click 11", "solve", "undo", "step"},
+                 kOneStep,
+                 {},
+                 false,
+                 true,
+                 false,
+                 0},
+        HelpCase{"RedoStopsSolve",
+                 kOneStep,
+                 {"click 11", "undo", "solve", "redo", "step"},
+                 kCentre,
+                 {},
+                 true,
+                 false,
+                 false,
+                 0},
+        HelpCase{"AHintStopsSolve",
+                 kOneStep,
+                 {"solve", "hint", "step"},
+                 kOneStep,
+                 {},
+                 false,
+                 false,
+                 false,
+                 11},
+        HelpCase{"NoSolveOnASolvedBoard",
+                 kSolved,
+                 {"solve", "step"},
+                 kSolved,
+                 {},
+                 false,
+                 false,
+                 false,
+                 0}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(BoardTest, CountsTheMovesSinceTheMixAndTheFewestFromIt) {
+    lay("1 2 3 / 4 5 6 / 7 . 8"); // one move from home
+    EXPECT_EQ(board.FewestMoves(), 1);
+    board.ClickCell(15); // away from home instead: tile 7 slides right
+    board.ClickCell(10); // and tile 4 down
+    board.Undo();        // taken back: not counted
+    ASSERT_EQ(board.MovesMade(), 1);
+    int played = 1;
+    while (const std::optional<Hint> hint = board.GetHint()) {
+        board.ClickCell(hint->cell);
+        ASSERT_LE(++played, 60);
+    }
+    EXPECT_TRUE(board.IsSolved());
+    EXPECT_EQ(board.MovesMade(), played);
+    EXPECT_GT(played, 1);
+    EXPECT_EQ(board.FewestMoves(), 1);
+}
+
+TEST_F(BoardTest, TellsTheFrontEndWhenItsCommandsChange) {
+    lay("1 2 3 / 4 5 6 / 7 . 8");
+    const auto changes = [&](auto act) {
+        const int before = view.changes;
+        act();
+        return view.changes - before;
+    };
+    EXPECT_GT(changes([&] { board.ClickCell(17); }), 0);
+    EXPECT_GT(changes([&] { board.Undo(); }), 0);
+    EXPECT_GT(changes([&] { board.ShowHint(); }), 0);
+    EXPECT_GT(changes([&] { board.StartSolve(); }), 0);
+    EXPECT_GT(changes([&] { board.SolveStep(); }), 0); // the last step: Solve ends
+    EXPECT_FALSE(board.Solving());
+    EXPECT_GT(changes([&] { board.Undo(); }), 0);
+    random.drawPartners({8, 1, 2, 3, 4, 5, 6, 7});
+    EXPECT_GT(changes([&] { board.Mix(); }), 0);
 }
 
 } // namespace

@@ -27,6 +27,8 @@ public:
         ++beeps;
         record("beep");
     }
+    // Not logged: it draws nothing, and comes after nearly every call.
+    void commandsChanged() override { ++changes; }
     void record(std::string op) {
         if (logging) {
             log.push_back(std::move(op));
@@ -38,6 +40,7 @@ public:
     std::vector<std::string> log;
     bool logging = true;
     int beeps = 0;
+    int changes = 0;
 
 private:
     template <typename T> static std::array<T, kCellTableSize> filled(T value) {

@@ -3,6 +3,8 @@
 // neither front-end copies a number from the other.
 #pragma once
 
+#include "board.h"
+
 #include <cstdint>
 #include <string>
 
@@ -32,6 +34,63 @@ inline constexpr int kFormClientWidth = 4860, kFormClientHeight = 4170;
 // the client height, the client height wins.
 inline constexpr int kFormOuterHeight = 4830;
 inline constexpr const char* kMenuAuthor = "Author";
+
+// The "Game" menu, right of "Author", which stays the first command of the menu bar. Each
+// command is greyed while it can do nothing. Shortcuts are Ctrl with a letter, Shift too
+// where `shift` says.
+struct Shortcut {
+    char letter; // 'A'..'Z'
+    bool shift;
+};
+struct MenuItem {
+    const char* name;
+    const char* caption; // "&" marks the access key within the menu
+    Shortcut shortcuts[2];
+    int shortcutCount;
+};
+inline constexpr const char* kMenuGameName = "MnuGame";
+inline constexpr const char* kMenuGame = "&Game";
+inline constexpr MenuItem kMnuUndo{"MnuUndo", "&Undo", {{'Z', false}, {}}, 1};
+inline constexpr MenuItem kMnuRedo{"MnuRedo", "&Redo", {{'Y', false}, {'Z', true}}, 2};
+inline constexpr MenuItem kMnuHint{"MnuHint", "&Hint", {{'H', false}, {}}, 1};
+inline constexpr MenuItem kMnuSolve{"MnuSolve", "&Solve", {}, 0};
+inline constexpr const MenuItem* kGameMenu[] = {&kMnuUndo, &kMnuRedo, &kMnuHint, &kMnuSolve};
+
+// "Ctrl+Shift+Z", as a menu shows a shortcut.
+inline std::string shortcutText(Shortcut s) {
+    return std::string(s.shift ? "Ctrl+Shift+" : "Ctrl+") + s.letter;
+}
+
+// The hint's blink: the hinted cell shows the blank picture in the even phases and its own in
+// the odd ones, kHintBlinkPhases phases of kHintBlinkMs each, ending on its own picture.
+inline constexpr int kHintBlinkPhases = 6;
+inline constexpr int kHintBlinkMs = 170;
+constexpr bool hintBlinkBlank(int phase) {
+    return phase % 2 == 0 && phase + 1 < kHintBlinkPhases;
+}
+// Solve makes a move this often: slow enough to follow.
+inline constexpr int kSolveStepMs = 330;
+
+inline std::string movesText(int n) {
+    return std::to_string(n) + (n == 1 ? " move" : " moves");
+}
+
+// What a screen reader hears of a hint, and what the hinted cell's description says until the
+// next move: "Slide tile 3 up: 14 moves to go".
+inline std::string hintText(const Hint& hint) {
+    static constexpr const char* kWays[] = {"left", "right", "up", "down"};
+    return "Slide tile " + std::to_string(hint.tile) + " " + kWays[static_cast<int>(hint.way)] +
+           ": " + movesText(hint.movesLeft) + " to go";
+}
+
+// The count a solved board shows: "Solved in 23 moves; the fewest was 19".
+inline std::string solvedText(int moves, int fewest) {
+    return "Solved in " + movesText(moves) + "; the fewest was " + std::to_string(fewest);
+}
+// The window's caption while the board is solved.
+inline std::string solvedCaption(int moves, int fewest) {
+    return std::string(kFormCaption) + " - " + solvedText(moves, fewest);
+}
 // Cell (row, column), both 0..2, stands at kCellLeft + kCellSize * column,
 // kCellTop + kCellSize * row, kCellSize square.
 inline constexpr int kCellLeft = 1005, kCellTop = 240, kCellSize = 960;
@@ -80,6 +139,10 @@ inline std::string cellSpokenName(int k) {
         return "Tile " + std::to_string((k + 1) / 2) + ", slides left and right";
     }
     return "Tile " + std::to_string(k / 2) + ", slides up and down";
+}
+// The completion cell's name on a solved board, with the count.
+inline std::string completionSpokenName(int moves, int fewest) {
+    return cellSpokenName(17) + ". " + solvedText(moves, fewest);
 }
 
 // Where a screen reader says cell (row, column), both 0..2, stands.

@@ -9,17 +9,8 @@ loader=$1
 export WINEPREFIX="$2"
 shift 2
 server=$(dirname "$loader")/wineserver
-export WINEDEBUG="${WINEDEBUG:--all}"
-# No Mono or Gecko installers on the prefix's first start.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-mkdir -p "$(dirname "$WINEPREFIX")"
-
-# One prefix for all tests of a run; tests that start together must not both make it.
-flock "$WINEPREFIX.lock" sh -c '
-    [ -f "$WINEPREFIX/system.reg" ] && exit 0
-    "$1" wineboot --init >"$WINEPREFIX.boot.log" 2>&1 </dev/null
-    "$2" -w
-' sh "$loader" "$server"
+. "$(dirname "$0")/wine-env.sh"
+wine_prefix "$loader"
 
 out=$(mktemp)
 err=$(mktemp)

@@ -45,8 +45,8 @@ echo "Tovrin.exe: $(stat -c %s "$exe") bytes as built, $(stat -c %s "$work/strip
 # The Wine prefix is made and its server started before the runs, so they measure a warm
 # start; Wine's output goes to files, as its server would keep a pipe open.
 loader=$(dpkg -L wine64 | grep '/wine64$' | head -n 1)
-export WINEPREFIX="$PWD/build-windows/bench-wineprefix" WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX="$PWD/build-windows/wineprefix"
+. cmake/wine-env.sh
 for program in Tovrin.exe floor; do
     target=$exe
     [ "$program" = floor ] && target=build-windows/bench/tovrin_floor_window_win32.exe
@@ -57,7 +57,8 @@ done
 echo "Tovrin.exe beside a Win32 window, both under Wine:"
 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" sh -c '
     server=$(dirname "$1")/wineserver
-    "$1" wineboot --init >>"$2/wine.log" 2>&1 </dev/null
+    . cmake/wine-env.sh
+    wine_prefix "$1"
     "$server" -p >>"$2/wine.log" 2>&1 </dev/null
     status=0
     "$3" "$2/Tovrin.exe" "$2/floor" "$4" 0 || status=$?

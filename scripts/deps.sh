@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs whichever of the named Debian or Ubuntu packages are missing, saying in one line
-# what it installs; the package manager's own output goes to a log shown only on failure.
+# what it installs; the package manager's own output goes to a log that is kept, and named,
+# only when the install fails.
 set -eu
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
@@ -21,7 +22,7 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo="sudo"
 fi
 log=$(mktemp "${TMPDIR:-/tmp}/tovrin-apt.XXXXXX")
-echo "Installing:$missing (apt log: $log)"
+echo "Installing:$missing"
 # shellcheck disable=SC2086 # one word per package
 if ! { $sudo apt-get -o DPkg::Lock::Timeout=600 update &&
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y \

@@ -12,14 +12,12 @@ out=$PWD/build/packages
 mkdir -p "$out"
 
 # Fresh build folders leave the tests out; ones that the test command set up keep them.
-[ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBUILD_TESTING=OFF
+sh scripts/configure.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
 cmake --build build --target tovrin
 (cd build && cpack -G DEB -B "$out")
 
-[ -f build-windows/CMakeCache.txt ] || cmake -S . -B build-windows -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBUILD_TESTING=OFF
+sh scripts/configure.sh build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
 cmake --build build-windows --target tovrin
 (cd build-windows && cpack -G ZIP -B "$out")
 rm -rf "$out/_CPack_Packages"

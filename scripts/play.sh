@@ -7,8 +7,7 @@ cd "$(dirname "$0")/.."
 sh scripts/deps.sh ca-certificates g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins \
     libgl-dev fonts-dejavu-core fonts-liberation2
 # A fresh build folder leaves the tests out; one that the test command set up keeps them.
-[ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBUILD_TESTING=OFF
+sh scripts/configure.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
 cmake --build build --target tovrin
 game=build/ui/qt/tovrin
 
@@ -19,6 +18,10 @@ fi
 echo "Tovrin needs a display and there is none; starting it on a virtual X display instead."
 sh scripts/deps.sh xvfb xauth xdotool imagemagick
 shot="$PWD/build/tovrin-screenshot.png"
+# No desktop session gives the game a runtime folder here: a private one, removed after.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     "$1" &
     pid=$!

@@ -13,11 +13,15 @@ sh scripts/deps.sh ca-certificates cmake ninja-build g++-mingw-w64-x86-64-posix 
     libxrender1 libxinerama1 libxcomposite1 libxfixes3 fonts-dejavu-core fonts-liberation2 \
     xvfb xauth openbox xdotool x11-utils g++ libx11-dev libxfixes-dev icoutils binutils
 
-cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# The toolchain is taken only when the folder is first configured; CMake ignores it after.
+toolchain=
+[ -f build-windows/CMakeCache.txt ] ||
+    toolchain=-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+cmake -S . -B build-windows -G Ninja $toolchain -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build-windows
 # A fresh Wine prefix for every run, made by the first test that needs it.
-rm -rf build-windows/wineprefix build-windows/wineprefix.lock build-windows/wineprefix.boot.log
+rm -rf build-windows/wineprefix build-windows/wineprefix.*
 cd build-windows
 # One test at a time: the tests share the prefix's Wine server, which each waits for.
 ctest --output-on-failure

@@ -213,17 +213,13 @@ def main():
     game.unchanged_after(game.cells[5], "a press on a cell far from the blank")
     game.unchanged_after(game.cells[16], "a press on a tile that slides the wrong way")
 
-    mixes = 0
-    while (path := solution(tiles)) is None:
-        mixes += 1
-        if mixes > 200:
-            fail("200 mixes gave no solvable board")
-        press(game.mix)
-        tiles = game.new_mix(tiles)
+    path = solution(tiles)
+    if path is None:
+        fail(f"the mix {tiles} cannot be solved")
     for cell in path:
         tiles = game.press_and_expect(cell, slide(tiles, cell), f"move of cell {cell}")
     wait_for("completion mark", lambda: game.board() == (SOLVED, True), 5.0)
-    print(f"solved in {len(path)} presses after {mixes} extra mixes")
+    print(f"solved in {len(path)} presses")
 
     # A solved board takes no more moves: its top rows are closed.
     if any(game.cells[c].getState().contains(pyatspi.STATE_ENABLED) for c in CELLS[:6]):

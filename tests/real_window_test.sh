@@ -12,9 +12,10 @@ export XDG_RUNTIME_DIR
 
 "$game" &
 pid=$!
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+trap 'exit 1' INT TERM
 fail() {
     echo "FAIL: $*" >&2
-    kill "$pid" 2>/dev/null || true
     exit 1
 }
 . "$(dirname "$0")/game_end.sh"

@@ -4,7 +4,7 @@
 # by clicks and arrow keys with one X bell per refused move, Mix, Tab and Enter, the author
 # dialog (no title bar, teal, modal, closed by OK, Enter and Esc), status 0 on every way out, and
 # a screen reader's game through the accessibility layer (MSAA), read from another process.
-#   window_test.sh WINE_LOADER TOVRIN_EXE WORK_FOLDER SOURCE_FOLDER ACCPROBE_EXE
+#   window_test.sh WINE_LOADER WINE_PREFIX TOVRIN_EXE WORK_FOLDER SOURCE_FOLDER ACCPROBE_EXE
 # The host helper winprobe is built here with the host's c++ (or $HOST_CXX), since the build
 # around this test is a cross build; accprobe, the Windows-side reader, comes built.
 set -eu
@@ -13,15 +13,16 @@ if [ "${1:-}" != "--inside" ]; then
     exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" --inside "$@"
 fi
 loader=$2
-exe=$3
-work=$4
-source=$5
-accprobe=$6
+export WINEPREFIX="$3"
+exe=$4
+work=$5
+source=$6
+accprobe=$7
 server=$(dirname "$loader")/wineserver
 
 rm -rf "$work"
 mkdir -p "$work"
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+. "$source/cmake/wine-env.sh"
 probe=$work/winprobe
 
 game=
@@ -54,8 +55,8 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 
-# One prefix and one server for every run of the game here: the first start makes the prefix.
-"$loader" wineboot --init >"$work/wineboot.log" 2>&1 </dev/null || fail "wineboot failed"
+# The build's prefix, and one server for every run of the game here.
+wine_prefix "$loader" || fail "cannot make the Wine prefix $WINEPREFIX"
 "$server" -p >/dev/null 2>&1 </dev/null || true
 
 "$probe" bells >"$work/bells.txt" 2>&1 &
@@ -353,21 +354,11 @@ case "$("$probe" cursor)" in
 *same) fail "the dialog's cursor outlives the dialog" ;;
 esac
 
-# A solved board closes its top two rows. Mix (Enter: Mix has the focus again) until the
-# layout can be solved at all, then play a shortest solution by clicks.
-solution=none
-for _ in $(seq 20); do
-    read_board
-    solution=$("$probe" solve $layout)
-    [ "$solution" != none ] && break
-    old=$layout
-    xdotool key Return
-    for _ in $(seq 40); do
-        read_board && [ "$layout" != "$old" ] && break
-        sleep 0.1
-    done
-done
-[ "$solution" != none ] || fail "no solvable layout in 20 mixes"
+# A solved board closes its top two rows. Every mix can be solved: play a shortest solution
+# of this one by clicks.
+read_board || fail "no board before solving"
+solution=$("$probe" solve $layout)
+[ "$solution" != none ] || fail "the mix $layout cannot be solved"
 bells_now=$(bell_count)
 clicks=
 for c in $solution; do

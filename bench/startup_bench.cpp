@@ -1,7 +1,10 @@
 // Start-up and input benchmark: launches the game and a minimal Xlib program in turn on the
 // current X display and prints, for each, the time to the first painted window, the memory it
 // holds a second later and the CPU it uses while idle; then times how soon the game repaints
-// its board after a click, an arrow key and Alt+M. It reports figures; it never fails on them.
+// its board after a click, an arrow key, Alt+M and Ctrl+H. It reports figures; it never fails on
+// them.
+#include "controls.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -146,9 +149,9 @@ Spread spread(std::vector<double> values) {
 }
 
 // The inputs whose latency is measured, in the order they are tried.
-enum Input { kClick, kArrow, kMixClick, kAltM, kInputs };
+enum Input { kClick, kArrow, kMixClick, kAltM, kCtrlH, kInputs };
 const char* const kInputNames[kInputs] = {"click on a movable tile", "arrow key", "click on Mix",
-                                          "Alt+M"};
+                                          "Alt+M", "Ctrl+H to the hint's blink"};
 
 // Where the game's board lies in its window: the client area of 324 x 278 pixels fills the
 // window below the menu bar, and the 192-pixel board stands at (67, 16) in it.
@@ -263,6 +266,8 @@ bool measureLatency(Display* display, const char* program, int tries,
                 clickAt(display, geometry.mixX(), geometry.mixY());
             } else if (input == kAltM) {
                 key(display, XK_Alt_L, true);
+            } else if (input == kCtrlH) {
+                key(display, XK_Control_L, true);
             }
             std::this_thread::sleep_for(5ms);
             forgetEvents(display);
@@ -273,7 +278,7 @@ bool measureLatency(Display* display, const char* program, int tries,
                 XTestFakeButtonEvent(display, 1, False, CurrentTime);
                 XFlush(display);
             } else {
-                key(display, input == kArrow ? kArrows[step] : XK_m, true);
+                key(display, input == kArrow ? kArrows[step] : input == kAltM ? XK_m : XK_h, true);
             }
             const std::optional<double> latency =
                 boardRepaint(display, damageEvent, geometry.board(), start);
@@ -282,6 +287,12 @@ bool measureLatency(Display* display, const char* program, int tries,
             } else if (input == kAltM) {
                 key(display, XK_m, false);
                 key(display, XK_Alt_L, false);
+            } else if (input == kCtrlH) {
+                key(display, XK_h, false);
+                key(display, XK_Control_L, false);
+                // The blink runs out first, so that none of its frames passes for the next hint's.
+                std::this_thread::sleep_for(std::chrono::milliseconds(
+                    tovrin::controls::kHintBlinkPhases * tovrin::controls::kHintBlinkMs + 100));
             }
             if (latency) {
                 ms[input].push_back(*latency);

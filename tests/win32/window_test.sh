@@ -322,6 +322,8 @@ for _ in $(seq 40); do
     sleep 0.1
 done
 [ "$layout" != "$board" ] || fail "Enter after Alt+M did not press Mix"
+sleep 0.3
+read_board
 check_mixed "Enter on Mix" 15
 board=$layout
 mixed=$layout
@@ -560,10 +562,15 @@ pick() { # item: 0 Undo, 1 Redo, 2 Hint, 3 Solve, clicked in the open menu
     geometry "$popup"
     xdotool mousemove --window "$popup" 30 $((1 + (gh - 2) / 4 * $1 + (gh - 2) / 8)) click 1
 }
-# Waits up to `seconds` for the board to leave the layout `from`.
+# Waits up to `seconds` for the board to leave the layout `from`, then reads it again once
+# every cell has been repainted.
 changed() { # from seconds
     for _ in $(seq $(($2 * 10))); do
-        read_board && [ "$layout" != "$1" ] && return 0
+        if read_board && [ "$layout" != "$1" ]; then
+            sleep 0.3
+            read_board
+            return 0
+        fi
         sleep 0.1
     done
     return 1
@@ -600,7 +607,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 xdotool key ctrl+h
-frames=
+frames=,
 for _ in $(seq 10); do
     read_board && frames="$frames$layout,"
 done
@@ -615,7 +622,7 @@ want="Slide tile $(((p + 1) / 2)) $way: $distance moves to go"
 [ "$line" = "cell $hinted: description \"$want\"" ] || fail "Ctrl+H: heard '$line', want '$want'"
 blinked=$(echo "$moved" | awk -v c="$hinted" '{ $((int(c / 5) - 1) * 3 + c % 5 + 1) = 0; print }')
 case $frames in
-*"$blinked,"*"$moved,"*) ;;
+*",$blinked,"*",$moved,"*) ;;
 *) fail "Ctrl+H: no blink of cell $hinted between blank and its picture: $frames" ;;
 esac
 expect "$moved" "$bells_now" "the hint's blink ends on the cell's own picture"

@@ -13,6 +13,7 @@
 //   accprobe hear         after a line "ready", waits up to 10 s for a cell to tell a listener
 //                         that its description changed, and prints "cell C: description D",
 //                         fetched for that event as a screen reader does
+//   accprobe menuline     the height of one line of a menu bar at the game window's dpi
 //   accprobe labels [wider]
 //                         the author dialog's labels: the name starts where "Written by : "
 //                         ends, and each is as wide as its text in the table's font; with
@@ -472,13 +473,17 @@ int main(int argc, char* argv[]) {
         status = press(argc - 2, argv + 2);
     } else if (command == "watch" && argc == 2) {
         status = watch();
+    } else if (command == "menuline" && argc == 2) {
+        std::printf("%d\n", GetSystemMetricsForDpi(SM_CYMENU, GetDpiForWindow(gameWindow())));
+        status = 0;
     } else if (command == "hear" && argc == 2) {
         status = hear();
     } else if (command == "labels" &&
                (argc == 2 || (argc == 3 && argv[2] == std::string("wider")))) {
         status = labels(argc == 3);
     } else {
-        std::printf("usage: accprobe cells | start | press C... | watch | hear | labels [wider]\n");
+        std::printf("usage: accprobe cells | start | press C... | watch | hear | menuline | labels "
+                    "[wider]\n");
     }
     std::fflush(stdout);
     CoUninitialize();

@@ -141,6 +141,13 @@ caption() {
     xdotool getwindowname "$window"
 }
 
+# Author and Game on one line: a menu bar that wraps is twice the height of a line.
+one_line_bar() { # what height
+    acc menuline menuline
+    [ $((2 * $2)) -lt $((3 * $(cat "$acc_file"))) ] ||
+        fail "$1: the menu bar is $2 pixels high, a line $(cat "$acc_file"): wrapped"
+}
+
 frame_extents() { # window -> "left right top bottom"
     xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'
 }
@@ -249,6 +256,7 @@ geometry "$window"
 [ "$bx" -eq 67 ] || fail "board at x $bx, not 67"
 menu=$((by - 16))
 [ $((gh - menu)) -eq 278 ] || fail "client height $((gh - menu)), not 278"
+one_line_bar "96 dpi" "$menu"
 set -- $(frame_extents "$window")
 [ "$3" -gt "$1" ] || fail "no title bar: frame $*"
 outer_w=$((gw + $1 + $2))
@@ -321,9 +329,9 @@ for _ in $(seq 40); do
     read_board && [ "$layout" != "$board" ] && break
     sleep 0.1
 done
-[ "$layout" != "$board" ] || fail "Enter after Alt+M did not press Mix"
-sleep 0.3
+sleep 0.3 # the first change seen may be a board half repainted
 read_board
+[ "$layout" != "$board" ] || fail "Enter after Alt+M did not press Mix"
 check_mixed "Enter on Mix" 15
 board=$layout
 mixed=$layout
@@ -514,6 +522,8 @@ for _ in $(seq 20); do
         read_board && [ "$layout" != "$old" ] && break
         sleep 0.1
     done
+    sleep 0.3
+    read_board
     solution=$("$probe" solve $layout)
 done
 [ "$solution" != none ] || fail "no solvable layout in 20 mixes"
@@ -733,9 +743,7 @@ for setting in "120 2 80 405 348 84 20" "144 3 96 486 417 101 24" "192 4 128 648
     [ "$gw" -eq "$4" ] || fail "$1 dpi: client width $gw, not $4"
     [ "$bx" -eq "$6" ] || fail "$1 dpi: board at x $bx, not $6"
     [ $((gh - (by - $7))) -eq "$5" ] || fail "$1 dpi: client height $((gh - (by - $7))), not $5"
-    # Author and Game on one line: a wrapped menu bar would be twice the height of one.
-    [ $(((by - $7) * 96 * 2)) -lt $((bar * $1 * 3)) ] ||
-        fail "$1 dpi: a menu bar $((by - $7)) pixels high, $bar at 96 dpi: wrapped?"
+    one_line_bar "$1 dpi" $((by - $7))
     check_mixed "$1 dpi" 17
     # Where whole blocks leave a margin in a cell, it is the picture's white.
     for c in 5 6 7 10 11 12 15 16 17; do

@@ -13,7 +13,7 @@
 //   accprobe hear         after a line "ready", waits up to 10 s for a cell to tell a listener
 //                         that its description changed, and prints "cell C: description D",
 //                         fetched for that event as a screen reader does
-//   accprobe menuline     the height of one line of a menu bar at the game window's dpi
+//   accprobe menuline     the height of one line of a menu bar, as the system metrics give it
 //   accprobe labels [wider]
 //                         the author dialog's labels: the name starts where "Written by : "
 //                         ends, and each is as wide as its text in the table's font; with
@@ -474,7 +474,11 @@ int main(int argc, char* argv[]) {
     } else if (command == "watch" && argc == 2) {
         status = watch();
     } else if (command == "menuline" && argc == 2) {
-        std::printf("%d\n", GetSystemMetricsForDpi(SM_CYMENU, GetDpiForWindow(gameWindow())));
+        NONCLIENTMETRICSW metrics{};
+        metrics.cbSize = sizeof(metrics);
+        SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0,
+                                   GetDpiForWindow(gameWindow()));
+        std::printf("%d\n", metrics.iMenuHeight);
         status = 0;
     } else if (command == "hear" && argc == 2) {
         status = hear();

@@ -141,11 +141,12 @@ caption() {
     xdotool getwindowname "$window"
 }
 
-# Author and Game on one line: a menu bar that wraps is twice the height of a line.
-one_line_bar() { # what height
-    acc menuline menuline
-    [ $((2 * $2)) -lt $((3 * $(cat "$acc_file"))) ] ||
-        fail "$1: the menu bar is $2 pixels high, a line $(cat "$acc_file"): wrapped"
+# Author and Game on one line: a menu bar that wraps is twice the height of a line, which at
+# 96 dpi the system metrics give and at other dpis scales with the menu's font.
+one_line_bar() { # what height dpi
+    [ "$3" -eq 96 ] && acc menuline menuline && line96=$(cat "$acc_file")
+    [ $((2 * 96 * $2)) -lt $((3 * $3 * line96)) ] ||
+        fail "$1: the menu bar is $2 pixels high, a line $line96 at 96 dpi: wrapped"
 }
 
 frame_extents() { # window -> "left right top bottom"
@@ -256,7 +257,7 @@ geometry "$window"
 [ "$bx" -eq 67 ] || fail "board at x $bx, not 67"
 menu=$((by - 16))
 [ $((gh - menu)) -eq 278 ] || fail "client height $((gh - menu)), not 278"
-one_line_bar "96 dpi" "$menu"
+one_line_bar "96 dpi" "$menu" 96
 set -- $(frame_extents "$window")
 [ "$3" -gt "$1" ] || fail "no title bar: frame $*"
 outer_w=$((gw + $1 + $2))
@@ -743,7 +744,7 @@ for setting in "120 2 80 405 348 84 20" "144 3 96 486 417 101 24" "192 4 128 648
     [ "$gw" -eq "$4" ] || fail "$1 dpi: client width $gw, not $4"
     [ "$bx" -eq "$6" ] || fail "$1 dpi: board at x $bx, not $6"
     [ $((gh - (by - $7))) -eq "$5" ] || fail "$1 dpi: client height $((gh - (by - $7))), not $5"
-    one_line_bar "$1 dpi" $((by - $7))
+    one_line_bar "$1 dpi" $((by - $7)) "$1"
     check_mixed "$1 dpi" 17
     # Where whole blocks leave a margin in a cell, it is the picture's white.
     for c in 5 6 7 10 11 12 15 16 17; do

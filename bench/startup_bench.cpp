@@ -3,6 +3,8 @@
 // holds a second later and the CPU it uses while idle; then times how soon the game repaints
 // its board after a click, an arrow key, Ctrl+H (the hint's first frame: its cell goes blank),
 // a click on Mix and Alt+M. It reports figures; it never fails on them.
+#include "controls.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -289,6 +291,9 @@ bool measureLatency(Display* display, const char* program, int tries,
             } else if (input == kHint) {
                 key(display, XK_h, false);
                 key(display, XK_Control_L, false);
+                // The blink runs out first, so that none of its frames passes for the next hint's.
+                std::this_thread::sleep_for(std::chrono::milliseconds(
+                    tovrin::controls::kHintBlinkPhases * tovrin::controls::kHintBlinkMs + 100));
             }
             if (latency) {
                 ms[input].push_back(*latency);

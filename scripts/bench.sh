@@ -1,10 +1,10 @@
 #!/bin/sh
 # Times the build of the distance table behind hints and Solve, and its memory. Then measures
 # Tovrin against a minimal window on a virtual X display: time to the first painted
-# window, memory a second later, CPU while idle, and for the Qt game the time from a click, an
-# arrow key and Alt+M to the board's repaint. First the Qt game beside an Xlib window, then
-# Tovrin.exe beside a Win32 window, both under Wine, with the size of Tovrin.exe, last the
-# browser page in Chromium (bench-web.sh). Prints figures only.
+# window, memory a second later, CPU while idle, and for each game the time from a click, an
+# arrow key, Ctrl+H, a click on Mix and Alt+M to the board's repaint. First the Qt game beside an
+# Xlib window, then Tovrin.exe beside a Win32 window, both under Wine, with the size of
+# Tovrin.exe, last the browser page in Chromium (bench-web.sh). Prints figures only.
 # Usage: scripts/bench.sh [RUNS [TRIES]]  (10 start-ups and 60 tries of each input by default)
 set -eu
 cd "$(dirname "$0")/.."
@@ -61,11 +61,11 @@ xvfb-run -a -s "-screen 0 1024x768x24 -noreset" sh -c '
     wine_prefix "$1"
     "$server" -p >>"$2/wine.log" 2>&1 </dev/null
     status=0
-    "$3" "$2/Tovrin.exe" "$2/floor" "$4" 0 || status=$?
+    "$3" "$2/Tovrin.exe" "$2/floor" "$4" "$5" || status=$?
     "$server" -k
     "$server" -w
     exit $status
-' sh "$loader" "$work" "$PWD/build/bench/tovrin_startup_bench" "$runs"
+' sh "$loader" "$work" "$PWD/build/bench/tovrin_startup_bench" "$runs" "${2:-60}"
 
 echo
 sh scripts/bench-web.sh "$runs" "${2:-60}"

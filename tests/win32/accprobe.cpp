@@ -10,6 +10,10 @@
 //                         a listener so (EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_STATECHANGE)
 //   accprobe watch        after a line "ready", waits up to 10 s for a state change event from
 //                         every cell; fails if one stays silent
+//   accprobe hear         after a line "ready", waits up to 10 s for a cell to tell a listener
+//                         that its description changed, and prints "cell C: description D",
+//                         fetched for that event as a screen reader does
+//   accprobe menuline     the height of one line of a menu bar, as the system metrics give it
 //   accprobe labels [wider]
 //                         the author dialog's labels: the name starts where "Written by : "
 //                         ends, and each is as wide as its text in the table's font; with
@@ -52,9 +56,10 @@ std::string narrow(const std::wstring& text) {
 }
 
 HWND gameWindow() {
-    HWND window = FindWindowW(nullptr, L"Tovrin");
+    // By its class: a solved board's caption carries the count.
+    HWND window = FindWindowW(L"FrmTovrin", nullptr);
     if (window == nullptr) {
-        fail("no window titled Tovrin");
+        fail("no game window");
     }
     return window;
 }
@@ -156,14 +161,16 @@ std::string stateText(long state) {
     return out;
 }
 
-// The picture index whose spoken name `name` is, or -1.
+// The picture index whose spoken name `name` is, or -1. The completion mark's name carries the
+// count after it.
 int pictureOf(const std::string& name) {
     for (int k = 0; k <= 17; ++k) { // every board picture
         if (tovrin::controls::cellSpokenName(k) == name) {
             return k;
         }
     }
-    return -1;
+    const std::string solved = tovrin::controls::cellSpokenName(17) + ". Solved in ";
+    return name.compare(0, solved.size(), solved) == 0 ? 17 : -1;
 }
 
 struct Seen {
@@ -353,6 +360,39 @@ int watch() {
     return 0;
 }
 
+int hear() {
+    const HWND window = gameWindow();
+    const std::vector<Cell> board = cells(window);
+    std::set<std::pair<HWND, DWORD>> events;
+    heard = &events;
+    HWINEVENTHOOK hook =
+        hookGame(window, EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    pump(10000, [&] { return !events.empty(); });
+    UnhookWinEvent(hook);
+    heard = nullptr;
+    if (events.empty()) {
+        fail("no description change event");
+    }
+    for (const auto& [hwnd, event] : events) {
+        const auto cell = std::find_if(board.begin(), board.end(),
+                                       [hwnd = hwnd](const Cell& c) { return c.hwnd == hwnd; });
+        IAccessible* object = nullptr;
+        VARIANT child;
+        VariantInit(&child);
+        if (cell == board.end() ||
+            FAILED(AccessibleObjectFromEvent(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                             &object, &child))) {
+            fail("a description change from no cell");
+        }
+        std::printf("cell %d: description \"%s\"\n", cell->number,
+                    text(object, &IAccessible::get_accDescription).c_str());
+        object->Release();
+    }
+    return 0;
+}
+
 int labels(bool wider) {
     const HWND dialog = FindWindowW(nullptr, wide(tovrin::controls::kAuthSpokenName).c_str());
     if (dialog == nullptr) {
@@ -433,11 +473,21 @@ int main(int argc, char* argv[]) {
         status = press(argc - 2, argv + 2);
     } else if (command == "watch" && argc == 2) {
         status = watch();
+    } else if (command == "menuline" && argc == 2) {
+        NONCLIENTMETRICSW metrics{};
+        metrics.cbSize = sizeof(metrics);
+        SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0,
+                                   GetDpiForWindow(gameWindow()));
+        std::printf("%d\n", metrics.iMenuHeight);
+        status = 0;
+    } else if (command == "hear" && argc == 2) {
+        status = hear();
     } else if (command == "labels" &&
                (argc == 2 || (argc == 3 && argv[2] == std::string("wider")))) {
         status = labels(argc == 3);
     } else {
-        std::printf("usage: accprobe cells | start | press C... | watch | labels [wider]\n");
+        std::printf("usage: accprobe cells | start | press C... | watch | hear | menuline | labels "
+                    "[wider]\n");
     }
     std::fflush(stdout);
     CoUninitialize();

@@ -2,8 +2,10 @@
 # Tovrin.exe in real windows under Wine, on a virtual X display with a window manager: the
 # window's title and size, the cells read back pixel by pixel against the picture table, moves
 # by clicks and arrow keys with one X bell per refused move, Mix, Tab and Enter, the author
-# dialog (no title bar, teal, modal, closed by OK, Enter and Esc), status 0 on every way out, and
-# a screen reader's game through the accessibility layer (MSAA), read from another process.
+# dialog (no title bar, teal, modal, closed by OK, Enter and Esc), the Game menu (Undo, Redo,
+# Hint, Solve by its shortcuts, access keys and clicks, greyed items, the solved count in the
+# caption), status 0 on every way out, and a screen reader's game through the accessibility
+# layer (MSAA), read from another process.
 #   window_test.sh WINE_LOADER WINE_PREFIX TOVRIN_EXE WORK_FOLDER SOURCE_FOLDER ACCPROBE_EXE
 # The host helper winprobe is built here with the host's c++ (or $HOST_CXX), since the build
 # around this test is a cross build; accprobe, the Windows-side reader, comes built.
@@ -55,7 +57,7 @@ fail() {
 
 "${HOST_CXX:-c++}" -std=c++20 -O1 -I"$source/pictures" -I"$source/board" \
     "$source/tests/win32/winprobe.cpp" "$source/pictures/pictures.cpp" "$source/board/board.cpp" \
-    -lXfixes -lX11 -o "$probe" || fail "cannot build winprobe"
+    "$source/board/distance.cpp" -lXfixes -lX11 -o "$probe" || fail "cannot build winprobe"
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm=$!
@@ -138,6 +140,24 @@ check_mixed() { # what blank
 click_cell() { # c
     xdotool mousemove --window "$window" $((bx + (${1} % 5) * 64 + 32)) \
         $((by + (${1} / 5 - 1) * 64 + 32)) click 1
+}
+
+# The solution's length: the fewest moves from a layout home.
+fewest() { # layout
+    set -- $("$probe" solve $1)
+    echo $#
+}
+
+caption() {
+    xdotool getwindowname "$window"
+}
+
+# Author and Game on one line: a menu bar that wraps is twice the height of a line, which at
+# 96 dpi the system metrics give and at other dpis scales with the menu's font.
+one_line_bar() { # what height dpi
+    [ "$3" -eq 96 ] && acc menuline menuline && line96=$(cat "$acc_file")
+    [ $((2 * 96 * $2)) -lt $((3 * $3 * line96)) ] ||
+        fail "$1: the menu bar is $2 pixels high, a line $line96 at 96 dpi: wrapped"
 }
 
 frame_extents() { # window -> "left right top bottom"
@@ -248,6 +268,7 @@ geometry "$window"
 [ "$bx" -eq 67 ] || fail "board at x $bx, not 67"
 menu=$((by - 16))
 [ $((gh - menu)) -eq 278 ] || fail "client height $((gh - menu)), not 278"
+one_line_bar "96 dpi" "$menu" 96
 set -- $(frame_extents "$window")
 [ "$3" -gt "$1" ] || fail "no title bar: frame $*"
 outer_w=$((gw + $1 + $2))
@@ -325,6 +346,7 @@ read_board
 [ "$layout" != "$board" ] || fail "Enter after Alt+M did not press Mix"
 check_mixed "Enter on Mix" 15
 board=$layout
+mixed=$layout
 echo "ok: Alt+M gives Mix the focus; Enter presses it: $board"
 
 # Blank to cell 11, so that cell 6's movable tile stands above the dialog, not under it.
@@ -381,6 +403,10 @@ done
 xdotool $clicks
 expect "1 4 5 8 9 12 13 16 17" "$bells_now" \
     "$(echo $solution | wc -w) clicks solve the board; cell 17 shows the completion mark"
+# Three moves since the mix before the solution: Down, Left and the click on cell 6.
+want="Tovrin - Solved in $((3 + $(echo $solution | wc -w))) moves; the fewest was $(fewest "$mixed")"
+[ "$(caption)" = "$want" ] || fail "caption '$(caption)', expected '$want'"
+echo "ok: the caption counts the moves since the mix: $want"
 click_cell 12
 expect "1 4 5 8 9 12 13 16 17" "$bells_now" "cell 12 of a solved board takes no click, no bell"
 click_cell 5
@@ -395,6 +421,7 @@ for _ in $(seq 40); do
     sleep 0.1
 done
 check_mixed "Mix after solving" 17
+[ "$(caption)" = Tovrin ] || fail "caption '$(caption)' after Mix, not Tovrin"
 board=$layout
 click_cell 12
 board=$(slid "$board" 12 17)
@@ -526,7 +553,194 @@ expect "1 4 5 8 9 12 13 16 17" $((bells_now + 1)) "Press on closed cell 12 does 
 xdotool key Escape
 expect_end "Esc after a screen reader's game"
 
-# --- Runs 7 to 9: other screen resolutions ----------------------------------------------
+# --- Run 7: the Game menu: Undo, Redo, Hint and Solve ------------------------------------
+
+start_game game-menu
+bar=$((by - 16)) # the menu bar's height, above the client area
+# Opens the Game menu with a click on its title, right of Author; sets popup.
+game_menu() {
+    xdotool mousemove --window "$window" 75 $((bar / 2)) click 1
+    popup=
+    for _ in $(seq 30); do
+        popup=$(xdotool search --onlyvisible --classname tovrin.exe | grep -vx "$window" | head -n 1)
+        [ -n "$popup" ] && break
+        sleep 0.1
+    done
+    [ -n "$popup" ] || fail "no Game menu below its title"
+    sleep 0.3
+}
+# Undo, Redo, Hint and Solve, each "enabled" or "greyed" as the open menu draws it.
+expect_items() { # want what
+    game_menu
+    "$probe" shot "$popup" "$work/menu.ppm"
+    items=$("$probe" menu "$work/menu.ppm" 4)
+    xdotool mousemove --window "$window" 75 $((bar / 2)) click 1 # the title again closes it
+    sleep 0.3
+    [ "$items" = "$1" ] || fail "$2: the Game menu shows '$items', expected '$1'"
+    echo "ok: $2: Undo, Redo, Hint, Solve $items"
+}
+pick() { # item: 0 Undo, 1 Redo, 2 Hint, 3 Solve, clicked in the open menu
+    game_menu
+    geometry "$popup"
+    xdotool mousemove --window "$popup" 30 $((1 + (gh - 2) / 4 * $1 + (gh - 2) / 8)) click 1
+}
+# Waits up to `seconds` for the board to leave the layout `from`, then reads it again once
+# every cell has been repainted.
+changed() { # from seconds
+    for _ in $(seq $(($2 * 10))); do
+        if read_board && [ "$layout" != "$1" ]; then
+            sleep 0.3
+            read_board
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+bells_now=$(bell_count)
+start=$layout
+expect_items "greyed greyed enabled enabled" "at start nothing to undo or redo"
+# The blank is in cell 17; cell 12's tile slides up and down after every mix.
+xdotool key Down
+moved=$(slid "$start" 12 17)
+expect "$moved" "$bells_now" "Down slides cell 12's tile"
+expect_items "enabled greyed enabled enabled" "after a move"
+xdotool key ctrl+z
+expect "$start" "$bells_now" "Ctrl+Z undoes the move"
+expect_items "greyed enabled enabled enabled" "after Undo"
+# Each shortcut of Redo, and the menu's access keys for both.
+for redo in ctrl+y ctrl+shift+z "alt+g r"; do
+    xdotool key $redo
+    expect "$moved" "$bells_now" "$redo redoes the move"
+    undo=ctrl+z
+    [ "$redo" = "alt+g r" ] && undo="alt+g u"
+    xdotool key $undo
+    expect "$start" "$bells_now" "$undo undoes it"
+done
+xdotool key ctrl+y
+expect "$moved" "$bells_now" "the move again"
+
+# Hint: heard as the hinted cell's new description, seen as a blink of that cell.
+"$loader" "$accprobe" hear >"$work/acc-hear.txt" 2>&1 </dev/null &
+hear=$!
+for _ in $(seq 100); do
+    grep -q '^ready$' "$work/acc-hear.txt" && break
+    sleep 0.1
+done
+xdotool key ctrl+h
+frames=,
+for _ in $(seq 10); do
+    read_board && frames="$frames$layout,"
+done
+wait $hear || { cat "$work/acc-hear.txt"; fail "Ctrl+H: no description change heard"; }
+sed 's/^/    /' "$work/acc-hear.txt"
+line=$(grep '^cell ' "$work/acc-hear.txt")
+hinted=$(echo "$line" | sed 's/^cell \([0-9]*\):.*/\1/')
+p=$(pic "$moved" "$hinted")
+distance=$(fewest "$moved")
+case $((12 - hinted)) in 1) way=right ;; -1) way=left ;; 5) way=down ;; *) way=up ;; esac
+want="Slide tile $(((p + 1) / 2)) $way: $distance moves to go"
+[ "$line" = "cell $hinted: description \"$want\"" ] || fail "Ctrl+H: heard '$line', want '$want'"
+blinked=$(echo "$moved" | awk -v c="$hinted" '{ $((int(c / 5) - 1) * 3 + c % 5 + 1) = 0; print }')
+case $frames in
+*",$blinked,"*",$moved,"*) ;;
+*) fail "Ctrl+H: no blink of cell $hinted between blank and its picture: $frames" ;;
+esac
+expect "$moved" "$bells_now" "the hint's blink ends on the cell's own picture"
+acc hint cells
+grep -q "^cell $hinted: .*description \"$want\"" "$acc_file" ||
+    fail "the hinted cell does not describe the hint"
+[ "$(grep -c 'description "Row' "$acc_file")" -eq 8 ] || fail "more than one cell hinted"
+echo "ok: Ctrl+H blinks cell $hinted, and its description says '$want'"
+click_cell "$hinted"
+hinted_move=$(slid "$moved" "$hinted" 12)
+expect "$hinted_move" "$bells_now" "the hinted move"
+[ "$(fewest "$hinted_move")" -eq $((distance - 1)) ] || fail "the hint is not a shortest way"
+acc after-hint cells
+[ "$(grep -c 'description "Row' "$acc_file")" -eq 9 ] || fail "the hint outlives the move"
+echo "ok: the hinted move starts a shortest way home; the description goes with the move"
+
+# Off the shortest ways, so that the count has more moves than the fewest: clicks on the tile
+# that slides into the blank, the other one where two can, until one move leaves the way.
+off=0
+for _ in $(seq 12); do
+    here=$layout
+    d=$(fewest "$here")
+    blank=$(echo "$here" | awk '{ for (i = 1; i <= 9; i++) if ($i == 0) print 5 * int((i + 2) / 3) + (i - 1) % 3 }')
+    # The neighbours whose arrows point at the blank: left-right (odd picture) or up-down.
+    movers=$(echo "$here" | awk -v b="$blank" '{ split("5 6 7 10 11 12 15 16 17", cell)
+        for (i = 1; i <= 9; i++) { d = cell[i] - b
+            if ((d * d == 1 && $i % 2 == 1) || (d * d == 25 && $i > 0 && $i % 2 == 0)) print cell[i] } }')
+    for c in $movers; do
+        [ "$(fewest "$(slid "$here" "$c" "$blank")")" -ne $((d - 1)) ] && break
+    done
+    click_cell "$c"
+    expect "$(slid "$here" "$c" "$blank")" "$bells_now" "a click on cell $c"
+    off=$((off + 1))
+    [ "$(fewest "$layout")" -ne $((d - 1)) ] && break
+done
+[ "$(fewest "$layout")" -ne $((d - 1)) ] || fail "no move off the shortest ways in 12"
+moves=$((2 + off + $(fewest "$layout")))
+
+# Solve, by a click in the menu, one move at a time up to the completion mark.
+from=$layout
+pick 3
+changed "$from" 5 || fail "Solve made no move"
+[ "$layout" != "1 4 5 8 9 12 13 16 17" ] || fail "Solve made every move at once"
+changed "$layout" 1 # a second move
+for _ in $(seq $((moves + 10))); do
+    [ "$layout" = "1 4 5 8 9 12 13 16 17" ] && break
+    sleep 0.5
+    read_board
+done
+expect "1 4 5 8 9 12 13 16 17" "$bells_now" "Solve plays to the completion mark"
+want="Solved in $moves moves; the fewest was $(fewest "$start")"
+[ "$(caption)" = "Tovrin - $want" ] || fail "caption '$(caption)', expected 'Tovrin - $want'"
+acc solved cells
+grep -q "^cell 17: .*name \"Empty cell, puzzle solved. $want\"" "$acc_file" ||
+    fail "the completion cell's name does not carry the count"
+echo "ok: Solve ends on the completion mark; the caption and cell 17 say '$want'"
+expect_items "enabled greyed greyed greyed" "on the solved board only Undo"
+xdotool key ctrl+z
+changed "1 4 5 8 9 12 13 16 17" 5 || fail "Ctrl+Z on the solved board"
+[ "$(caption)" = Tovrin ] || fail "caption '$(caption)' after Undo opened the board"
+xdotool key ctrl+y
+expect "1 4 5 8 9 12 13 16 17" "$bells_now" "Ctrl+Y closes the board again"
+[ "$(caption)" = "Tovrin - $want" ] || fail "caption '$(caption)' after Redo"
+echo "ok: Undo opens the solved board, caption Tovrin; Redo closes it, the count again"
+
+# A key stops Solve, and so does the author dialog, which it does not outlive.
+xdotool key alt+m
+changed "1 4 5 8 9 12 13 16 17" 5 || fail "Alt+M after the solve"
+board=$layout
+pick 3
+changed "$board" 5 || fail "Solve made no move"
+xdotool key shift
+sleep 0.3
+read_board
+board=$layout
+sleep 1.5
+expect "$board" "$bells_now" "Shift stops Solve"
+pick 3
+changed "$board" 5 || fail "Solve made no move after Shift"
+open_dialog "Author during Solve"
+# The dialog covers the board: read it through its names.
+acc dialog-open cells
+sleep 1.5
+xdotool key ctrl+z ctrl+y ctrl+h
+acc dialog-later cells
+board=$(sed -n 's/^layout //p' "$work/acc-dialog-later.txt")
+[ "$(sed -n 's/^layout //p' "$work/acc-dialog-open.txt")" = "$board" ] ||
+    fail "Solve or a key of the Game menu played on under the dialog"
+echo "ok: the dialog stops Solve; Ctrl+Z, Ctrl+Y and Ctrl+H do nothing under it"
+xdotool key Escape
+expect_dialog_closed "Esc"
+expect "$board" "$bells_now" "Solve does not go on after the dialog"
+xdotool key Escape
+expect_end "Esc after the Game menu"
+
+# --- Runs 8 to 10: other screen resolutions ---------------------------------------------
 
 # dpi, block, cell, client width and height, board left and top: the twip table at that dpi
 # (MulDiv rounds halves away from zero), and the largest whole blocks that fit a cell.
@@ -541,6 +755,7 @@ for setting in "120 2 80 405 348 84 20" "144 3 96 486 417 101 24" "192 4 128 648
     [ "$gw" -eq "$4" ] || fail "$1 dpi: client width $gw, not $4"
     [ "$bx" -eq "$6" ] || fail "$1 dpi: board at x $bx, not $6"
     [ $((gh - (by - $7))) -eq "$5" ] || fail "$1 dpi: client height $((gh - (by - $7))), not $5"
+    one_line_bar "$1 dpi" $((by - $7)) "$1"
     check_mixed "$1 dpi" 17
     # Where whole blocks leave a margin in a cell, it is the picture's white.
     for c in 5 6 7 10 11 12 15 16 17; do

@@ -13,6 +13,9 @@
 //   winprobe solve P5 ... P17      the cells to click, in order, that take the board showing
 //                                  pictures P5 ... P17 to the solved one, fewest first; "none"
 //                                  if no clicks can (searched with the game's own rules)
+//   winprobe menu FILE.ppm N       one word per item of an open menu, its picture cut in N equal
+//                                  bands within its border: "enabled" for a band with text in
+//                                  black, "greyed" for text in grey only, "?" for neither
 //   winprobe cursor                "W H HOTX HOTY same|differs": the pointer's cursor now, and
 //                                  whether its pixels are the author dialog's cursor
 #include "board.h"
@@ -208,6 +211,26 @@ int pixel(const char* file, int x, int y) {
     return 0;
 }
 
+int menu(const char* file, int items) {
+    Rgb image;
+    if (!readPpm(file, image) || items < 1 || image.height < items + 2) {
+        return 2;
+    }
+    const int band = (image.height - 2) / items;
+    for (int i = 0; i < items; ++i) {
+        bool black = false, grey = false;
+        for (int y = 1 + i * band; y < 1 + (i + 1) * band; ++y) {
+            for (int x = 1; x + 1 < image.width; ++x) {
+                black = black || image.at(x, y) == 0x000000;
+                grey = grey || image.at(x, y) == 0x808080;
+            }
+        }
+        std::printf("%s%s", i == 0 ? "" : " ", black ? "enabled" : grey ? "greyed" : "?");
+    }
+    std::printf("\n");
+    return 0;
+}
+
 class SilentView : public tovrin::CellView {
 public:
     void showPicture(tovrin::Cell, tovrin::Picture) override {}
@@ -304,11 +327,14 @@ int main(int argc, char* argv[]) {
     if (command == "solve" && argc == 11) {
         return solve(argv + 2);
     }
+    if (command == "menu" && argc == 4) {
+        return menu(argv[2], std::atoi(argv[3]));
+    }
     if (command == "cursor" && argc == 2) {
         return cursor();
     }
     std::cerr
         << "usage: winprobe bells | shot WINDOW FILE | close WINDOW | board FILE BLOCK PITCH | "
-           "pixel FILE X Y | solve P5 ... P17 | cursor\n";
+           "pixel FILE X Y | solve P5 ... P17 | menu FILE N | cursor\n";
     return 2;
 }

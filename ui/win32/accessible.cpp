@@ -167,8 +167,7 @@ private:
 
 class CellAccessible final : public Delegating {
 public:
-    CellAccessible(HWND hwnd, IAccessible* standard, const wchar_t* place)
-        : Delegating(hwnd, standard), place_(place) {}
+    using Delegating::Delegating;
 
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
         const HRESULT ok = self(child);
@@ -176,7 +175,12 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
         const HRESULT ok = self(child);
-        return FAILED(ok) ? ok : text(place_, description);
+        if (FAILED(ok)) {
+            return ok;
+        }
+        std::wstring value;
+        SendMessageW(hwnd_, kCellDescription, 0, reinterpret_cast<LPARAM>(&value));
+        return text(value, description);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
         const HRESULT ok = self(child);
@@ -221,9 +225,6 @@ public:
         *height = r.bottom - r.top;
         return S_OK;
     }
-
-private:
-    std::wstring place_;
 };
 
 class NamedAccessible final : public Delegating {
@@ -279,8 +280,8 @@ bool clickCell(HWND cell) {
     return true;
 }
 
-LRESULT cellObject(HWND cell, WPARAM wParam, LPARAM lParam, const wchar_t* place) {
-    return answer<CellAccessible>(cell, wParam, lParam, place);
+LRESULT cellObject(HWND cell, WPARAM wParam, LPARAM lParam) {
+    return answer<CellAccessible>(cell, wParam, lParam);
 }
 
 LRESULT namedObject(HWND control, WPARAM wParam, LPARAM lParam, const wchar_t* name,
@@ -294,6 +295,10 @@ void notifyNameChange(HWND cell) {
 
 void notifyStateChange(HWND cell) {
     NotifyWinEvent(EVENT_OBJECT_STATECHANGE, cell, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void notifyDescriptionChange(HWND cell) {
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, cell, OBJID_CLIENT, CHILDID_SELF);
 }
 
 } // namespace tovrin::win32

@@ -15,18 +15,23 @@ bool cellTakesClick(HWND cell);
 // not take it.
 bool clickCell(HWND cell);
 
+// The message a board cell answers with its description as it is now: lParam points to the
+// std::wstring to fill.
+inline constexpr UINT kCellDescription = WM_APP + 1;
+
 // The answer to WM_GETOBJECT for a board cell: for OBJID_CLIENT an object of role push button,
-// named by the cell's window text, described by `place`, unavailable while the cell takes no
-// click, whose default action "Press" is clickCell; 0 for any other object, which the window's
-// default procedure then answers.
-LRESULT cellObject(HWND cell, WPARAM wParam, LPARAM lParam, const wchar_t* place);
+// named by the cell's window text, described by its answer to kCellDescription, unavailable
+// while the cell takes no click, whose default action "Press" is clickCell; 0 for any other
+// object, which the window's default procedure then answers.
+LRESULT cellObject(HWND cell, WPARAM wParam, LPARAM lParam);
 
 // The same for a control that keeps what Windows gives it but for its name and description.
 LRESULT namedObject(HWND control, WPARAM wParam, LPARAM lParam, const wchar_t* name,
                     const wchar_t* description);
 
-// Tells a listening screen reader that the cell's name, or its state, has changed.
+// Tells a listening screen reader that the cell's name, state or description has changed.
 void notifyNameChange(HWND cell);
 void notifyStateChange(HWND cell);
+void notifyDescriptionChange(HWND cell);
 
 } // namespace tovrin::win32

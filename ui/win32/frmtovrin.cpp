@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <commctrl.h>
 #include <cwctype>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace tovrin::win32 {
 namespace {
@@ -22,6 +25,9 @@ constexpr int kIdCmdNone = IDOK;
 constexpr int kIdCmdExit = IDCANCEL;
 constexpr int kIdCmdMix = 3;
 constexpr int kIdMnuAuthor = 10;
+// The Game menu's commands, in the order of controls::kGameMenu.
+constexpr int kIdMnuUndo = 11, kIdMnuRedo = 12, kIdMnuHint = 13, kIdMnuSolve = 14;
+constexpr UINT_PTR kHintTimer = 1, kSolveTimer = 2;
 constexpr int kIdFirstCell = 100; // cell c has the control id kIdFirstCell + c
 constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kFrameExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
@@ -107,10 +113,14 @@ LRESULT CALLBACK cellProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         state->pressed = false;
         return 0;
     case WM_GETOBJECT:
-        if (const LRESULT object = cellObject(hwnd, wParam, lParam, state->place.c_str())) {
+        if (const LRESULT object = cellObject(hwnd, wParam, lParam)) {
             return object;
         }
         break;
+    case kCellDescription:
+        // The hint, until the next move; else where the cell stands.
+        *reinterpret_cast<std::wstring*>(lParam) = state->hint.empty() ? state->place : state->hint;
+        return 0;
     default:
         break;
     }
@@ -162,6 +172,35 @@ LRESULT CALLBACK cmdNoneProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
+void setCaption(HWND hwnd, const std::wstring& caption) {
+    wchar_t before[128] = {};
+    GetWindowTextW(hwnd, before, 128);
+    if (caption != before) {
+        SetWindowTextW(hwnd, caption.c_str());
+    }
+}
+
+// The Game menu, each command with its first shortcut shown, and a table of all its shortcuts.
+HMENU gameMenu(HACCEL& accelerators) {
+    HMENU menu = CreatePopupMenu();
+    std::vector<ACCEL> keys;
+    int id = kIdMnuUndo;
+    for (const controls::MenuItem* item : controls::kGameMenu) {
+        std::string text = item->caption;
+        for (int i = 0; i < item->shortcutCount; ++i) {
+            const controls::Shortcut& key = item->shortcuts[i];
+            if (i == 0) {
+                text += "\t" + controls::shortcutText(key);
+            }
+            const BYTE flags = FVIRTKEY | FCONTROL | (key.shift ? FSHIFT : 0);
+            keys.push_back({flags, static_cast<WORD>(key.letter), static_cast<WORD>(id)});
+        }
+        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(id++), wide(text).c_str());
+    }
+    accelerators = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
+    return menu;
+}
+
 } // namespace
 
 FrmTovrin::FrmTovrin(HINSTANCE instance) : instance_(instance) {
@@ -171,6 +210,9 @@ FrmTovrin::FrmTovrin(HINSTANCE instance) : instance_(instance) {
     }
     menu_ = CreateMenu();
     AppendMenuW(menu_, MF_STRING, kIdMnuAuthor, wide(controls::kMenuAuthor).c_str());
+    MnuGame = gameMenu(accelerators_);
+    AppendMenuW(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(MnuGame),
+                wide(controls::kMenuGame).c_str());
     hwnd_ = CreateWindowExW(kFrameExStyle, kWindowClass, wide(controls::kFormCaption).c_str(),
                             kFrameStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, menu_,
                             instance, this);
@@ -205,6 +247,9 @@ FrmTovrin::~FrmTovrin() {
     }
     if (font_ != nullptr) {
         DeleteObject(font_);
+    }
+    if (accelerators_ != nullptr) {
+        DestroyAcceleratorTable(accelerators_);
     }
 }
 
@@ -248,13 +293,52 @@ void FrmTovrin::CmdExit_Click() {
 }
 
 void FrmTovrin::MnuAuthor_Click() {
+    // Nothing plays on under the dialog, whose message loop would run the timers.
+    board_.StopSolve();
+    KillTimer(hwnd_, kHintTimer);
+    board_.BlinkHint(false);
     FrmAuthTovrin dialog;
     dialog.showModal(instance_, hwnd_);
+}
+
+void FrmTovrin::MnuHint_Click() {
+    const std::optional<Hint> hint = board_.ShowHint();
+    if (!hint) {
+        return;
+    }
+    hinted_ = hint->cell;
+    HWND cell = ImgGrid[static_cast<std::size_t>(hinted_)];
+    cells_[static_cast<std::size_t>(hinted_)].hint = wide(controls::hintText(*hint));
+    // MSAA has no announcement of its own: a reader hears the hint as the cell's new
+    // description.
+    notifyDescriptionChange(cell);
+    hintPhase_ = 0;
+    board_.BlinkHint(controls::hintBlinkBlank(hintPhase_));
+    SetTimer(hwnd_, kHintTimer, controls::kHintBlinkMs, nullptr);
+}
+
+void FrmTovrin::HintTimer_Timer() {
+    board_.BlinkHint(controls::hintBlinkBlank(++hintPhase_));
+    if (hintPhase_ + 1 >= controls::kHintBlinkPhases) {
+        KillTimer(hwnd_, kHintTimer);
+    }
+}
+
+void FrmTovrin::MnuSolve_Click() {
+    board_.StartSolve();
+    if (board_.Solving()) {
+        SetTimer(hwnd_, kSolveTimer, controls::kSolveStepMs, nullptr);
+    }
 }
 
 bool FrmTovrin::preTranslate(const MSG& msg) {
     if (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd)) {
         return false;
+    }
+    // Any key or click stops Solve; the board's own commands stop it too.
+    if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN ||
+        msg.message == WM_LBUTTONDOWN) {
+        board_.StopSolve();
     }
     if (msg.message == WM_KEYDOWN) {
         switch (msg.wParam) {
@@ -370,7 +454,8 @@ LRESULT FrmTovrin::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             makeDefault(reinterpret_cast<HWND>(lParam));
             return 0;
         }
-        if (code != BN_CLICKED) { // BN_CLICKED is 0, as a menu command's code is
+        // A control's BN_CLICKED is 0, as a menu command's code is; an accelerator's is 1.
+        if (code != BN_CLICKED && !(code == 1 && lParam == 0)) {
             return 0;
         }
         if (id == kIdCmdMix) {
@@ -379,6 +464,16 @@ LRESULT FrmTovrin::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             CmdExit_Click();
         } else if (id == kIdMnuAuthor) {
             MnuAuthor_Click();
+        } else if (!IsWindowEnabled(hwnd_)) {
+            // Under the author dialog no command of the Game menu acts, by any route.
+        } else if (id == kIdMnuUndo) {
+            board_.Undo();
+        } else if (id == kIdMnuRedo) {
+            board_.Redo();
+        } else if (id == kIdMnuHint) {
+            MnuHint_Click();
+        } else if (id == kIdMnuSolve) {
+            MnuSolve_Click();
         } else if (id >= kIdFirstCell && isCell(id - kIdFirstCell)) {
             ImgGrid_Click(static_cast<Cell>(id - kIdFirstCell));
         }
@@ -419,12 +514,23 @@ LRESULT FrmTovrin::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_ENABLE:
-        // The author dialog closes the board to a screen reader too, and opens it again.
+        // The author dialog closes the board to a screen reader too, and opens it again, and
+        // greys the Game menu.
         for (Cell c : kCells) {
             notifyStateChange(ImgGrid[static_cast<std::size_t>(c)]);
         }
+        commandsChanged();
+        return 0;
+    case WM_TIMER:
+        if (wParam == kHintTimer) {
+            HintTimer_Timer();
+        } else if (wParam == kSolveTimer) {
+            board_.SolveStep();
+        }
         return 0;
     case WM_DESTROY:
+        KillTimer(hwnd_, kHintTimer);
+        KillTimer(hwnd_, kSolveTimer);
         RemoveWindowSubclass(CmdNone, cmdNoneProc, 0);
         PostQuitMessage(0);
         return 0;
@@ -437,15 +543,28 @@ LRESULT FrmTovrin::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 void FrmTovrin::showPicture(Cell c, Picture k) {
     const auto cell = static_cast<std::size_t>(c);
     cells_[cell].picture = &ImgSrc[static_cast<std::size_t>(k)];
+    InvalidateRect(ImgGrid[cell], nullptr, FALSE);
+    // The blank of the hint's blink is no news to a screen reader.
+    if (c == hinted_ && board_.HintCell() == c) {
+        return;
+    }
+    std::wstring name = wide(controls::cellSpokenName(k));
+    if (k == kCompletionMark) {
+        // The count stays in the caption while the mark stands: until the next mix, or an undo
+        // that opens the board again.
+        const int moves = board_.MovesMade(), fewest = board_.FewestMoves();
+        setCaption(hwnd_, wide(controls::solvedCaption(moves, fewest)));
+        name = wide(controls::completionSpokenName(moves, fewest));
+    } else if (c == 17) {
+        setCaption(hwnd_, wide(controls::kFormCaption));
+    }
     // What a screen reader says of the cell, from the same picture the player sees.
-    const std::wstring name = wide(controls::cellSpokenName(k));
-    wchar_t before[64] = {};
-    GetWindowTextW(ImgGrid[cell], before, 64);
+    wchar_t before[128] = {};
+    GetWindowTextW(ImgGrid[cell], before, 128);
     SetWindowTextW(ImgGrid[cell], name.c_str());
     if (name != before) {
         notifyNameChange(ImgGrid[cell]);
     }
-    InvalidateRect(ImgGrid[cell], nullptr, FALSE);
 }
 
 void FrmTovrin::setCellEnabled(Cell c, bool enabled) {
@@ -459,6 +578,32 @@ void FrmTovrin::setCellEnabled(Cell c, bool enabled) {
 
 void FrmTovrin::beep() {
     MessageBeep(MB_OK);
+}
+
+void FrmTovrin::commandsChanged() {
+    // The board changed under the hint: its blink and description end.
+    if (hinted_ != 0 && board_.HintCell() != hinted_) {
+        KillTimer(hwnd_, kHintTimer);
+        cells_[static_cast<std::size_t>(hinted_)].hint.clear();
+        notifyDescriptionChange(ImgGrid[static_cast<std::size_t>(hinted_)]);
+        hinted_ = 0;
+    }
+    if (!board_.Solving()) {
+        KillTimer(hwnd_, kSolveTimer);
+    }
+    // While the author dialog holds the window disabled, every command is greyed. A hint is
+    // there wherever Solve could start, or is running.
+    const bool on = IsWindowEnabled(hwnd_) != FALSE;
+    const std::pair<int, bool> items[] = {
+        {kIdMnuUndo, board_.CanUndo()},
+        {kIdMnuRedo, board_.CanRedo()},
+        {kIdMnuHint, board_.CanSolve() || board_.Solving()},
+        {kIdMnuSolve, board_.CanSolve()},
+    };
+    for (const auto& [id, can] : items) {
+        EnableMenuItem(MnuGame, static_cast<UINT>(id),
+                       MF_BYCOMMAND | (on && can ? MF_ENABLED : MF_GRAYED));
+    }
 }
 
 } // namespace tovrin::win32

@@ -1,4 +1,5 @@
-// The puzzle window on Win32: the board, Mix and Exit, and the "Author" menu command.
+// The puzzle window on Win32: the board, Mix and Exit, the "Author" menu command and the Game
+// menu.
 #pragma once
 
 #include "board.h"
@@ -23,12 +24,15 @@ public:
     // Keys the window takes before the dialog manager sees them: the arrows, which play, and
     // Alt+M and Alt+X, which press their buttons at once. True when `msg` was taken.
     bool preTranslate(const MSG& msg);
+    // The Game menu's shortcuts, for TranslateAccelerator in the message loop.
+    HACCEL accelerators() const { return accelerators_; }
 
     // One board cell's window state; the cell's window procedure reads it.
     struct CellState {
         const PixelImage* picture = nullptr;
         bool pressed = false;
         std::wstring place; // where a screen reader says the cell stands
+        std::wstring hint;  // what the hint says while it points at this cell
     };
 
 private:
@@ -40,6 +44,9 @@ private:
     void CmdMix_Click();
     void CmdExit_Click();
     void MnuAuthor_Click();
+    void MnuHint_Click();
+    void MnuSolve_Click();
+    void HintTimer_Timer();
 
     void layOut();
     void fitClientHeight();
@@ -48,12 +55,17 @@ private:
     void showPicture(Cell c, Picture k) override;
     void setCellEnabled(Cell c, bool enabled) override;
     void beep() override;
+    void commandsChanged() override;
 
     HINSTANCE instance_;
     HWND hwnd_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     HFONT font_ = nullptr;
     HMENU menu_ = nullptr;
+    HMENU MnuGame = nullptr;
+    HACCEL accelerators_ = nullptr;
+    int hintPhase_ = 0;
+    Cell hinted_ = 0;      // the cell whose description carries the hint
     HWND focus_ = nullptr; // the control that had the focus when the window was deactivated
 
     std::array<PixelImage, kPictureCount> ImgSrc;

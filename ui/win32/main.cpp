@@ -20,8 +20,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         tovrin::win32::FrmTovrin window(instance);
         window.show(show);
         while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-            // The dialog manager gives the plain window Tab, Enter on the default button and Esc.
-            if (!window.preTranslate(msg) && !IsDialogMessageW(window.hwnd(), &msg)) {
+            // The Game menu's shortcuts; the dialog manager gives the plain window Tab, Enter on
+            // the default button and Esc. The author dialog runs a loop of its own, without
+            // either.
+            if (!window.preTranslate(msg) &&
+                !TranslateAcceleratorW(window.hwnd(), window.accelerators(), &msg) &&
+                !IsDialogMessageW(window.hwnd(), &msg)) {
                 TranslateMessage(&msg);
                 DispatchMessageW(&msg);
             }

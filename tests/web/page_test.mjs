@@ -869,6 +869,7 @@ test('help: Undo and Redo walk the moves back and forth by key and by menu, and 
   assert.equal(await commandsOn(page), '-RHS');
   await page.keyboard.press('Control+z');
   await expectBoard(page, start, 'nothing more to undo');
+  assert.deepEqual(comparePictures(decodePng(await page.screenshot()), await cells(page), 1), []);
   // Forward again: Ctrl+Y, Ctrl+Shift+Z and the menu's Redo by its access key.
   const redo = ['Control+y', 'Control+Shift+z', 'Alt+g r'];
   for (let i = 1; i < boards.length; ++i) {
@@ -1024,7 +1025,8 @@ test('help: Solve plays a shortest solution to the completion mark, whose count 
     Tab: () => page.keyboard.press('Tab'),
     'Ctrl+Z': () => page.keyboard.press('Control+z'),
     Mix: () => page.getByRole('button', {name: 'Mix'}).click(),
-    dialog: () => page.getByRole('menuitem', {name: table.menu}).click(),
+    // A screen reader's press: no mouse, no key.
+    dialog: () => page.getByRole('menuitem', {name: table.menu}).dispatchEvent('click'),
   };
   for (const [how, stop] of Object.entries(stops)) {
     await page.keyboard.press('Alt+m');

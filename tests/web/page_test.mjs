@@ -740,7 +740,8 @@ async function playMoves(page, model, count) {
   return seen;
 }
 
-// Records, frame by frame, a hash of what each cell's canvas shows, until stopped.
+// Records, frame by frame, a hash of what each cell's canvas shows, and each cell's name, until
+// stopped.
 function recordCanvases() {
   window.__frames = [];
   window.__recording = true;
@@ -755,6 +756,7 @@ function recordCanvases() {
     const shown = {};
     for (const b of document.querySelectorAll('button[data-cell]')) {
       shown[b.dataset.cell] = hash(b.querySelector('canvas'));
+      shown[`name ${b.dataset.cell}`] = b.getAttribute('aria-label');
     }
     window.__frames.push(shown);
     if (window.__recording) requestAnimationFrame(frame);
@@ -948,7 +950,8 @@ test('help: Hint blinks the hinted cell, is announced, and describes the cell un
   const shown = [];
   for (const frame of frames) {
     for (const cell of Object.keys(frame)) {
-      if (Number(cell) !== hinted) assert.equal(frame[cell], frames[0][cell], `cell ${cell} stays`);
+      // Nothing else changes, and no name: the blink's blank is no news to a screen reader.
+      if (cell !== `${hinted}`) assert.equal(frame[cell], frames[0][cell], `${cell} stays`);
     }
     const now = frame[hinted] === blank ? 'blank' : frame[hinted] === tile ? 'tile' : 'other';
     if (now !== shown[shown.length - 1]) shown.push(now);

@@ -1,8 +1,9 @@
 // Tovrin's page in Debian's Chromium, driven by Playwright with real mouse and key input: the
 // pictures pixel by pixel at several device-pixel ratios, play against an independent model of
 // the rules with every beep counted, the author dialog and its modality, what a screen reader
-// sees, an axe-core audit, the ways the game ends, and the page served from 127.0.0.1. Every page
-// must log no console error, break no part of its policy and make no request beyond itself.
+// sees, an axe-core audit, the ways the game ends, the Game menu's Undo, Redo, Hint and Solve, and
+// the page served from 127.0.0.1. Every page must log no console error, break no part of its
+// policy and make no request beyond itself.
 // Run through CTest, which sets TOVRIN_PAGE, TOVRIN_TABLE, TOVRIN_NODE_MODULES, TOVRIN_CHROMIUM
 // and TOVRIN_OUT; TOVRIN_SEED=N replays the random play of a run that printed N.
 import {after, before, test} from 'node:test';
@@ -32,7 +33,7 @@ const out = path.join(env('TOVRIN_OUT'), 'page-test');
 fs.mkdirSync(out, {recursive: true});
 
 const TWIPS = 15; // to a CSS pixel
-const CELL_BUTTONS = 'button[aria-description^="Row "]';
+const CELL_BUTTONS = 'button[data-cell]';
 
 let browser;
 // Chromium runs in its own process group: if this test hangs, the watchdog still ends it.
@@ -106,20 +107,24 @@ async function close({context, page, problems}) {
 
 const beeps = page => page.evaluate(() => window.__beeps.length);
 
-// The nine cells as a screen reader finds them: row and column from their description, what
-// they hold from their name.
+// The nine cells, what they hold as a screen reader hears it from their name. A hint takes
+// over a cell's description, which otherwise says where it stands.
 async function cells(page) {
   return page.$$eval(CELL_BUTTONS, buttons => buttons.map(b => {
-    const [, row, column] = /^Row (\d), column (\d)$/.exec(b.getAttribute('aria-description'));
+    const c = Number(b.dataset.cell);
     const r = b.getBoundingClientRect();
-    return {row: row - 1, column: column - 1, label: b.getAttribute('aria-label'),
-            disabled: b.disabled, x: r.x, y: r.y, width: r.width, height: r.height};
+    return {row: Math.floor(c / 5) - 1, column: c % 5, label: b.getAttribute('aria-label'),
+            description: b.getAttribute('aria-description'), disabled: b.disabled, x: r.x,
+            y: r.y, width: r.width, height: r.height};
   }));
 }
 
 function parse(label) {
   if (label === 'Empty cell') return {blank: true, mark: false};
-  if (label === 'Empty cell, puzzle solved') return {blank: true, mark: true};
+  // The mark carries the count of the moves that solved the board.
+  if (/^Empty cell, puzzle solved\. Solved in \d+ moves?; the fewest was \d+$/.test(label)) {
+    return {blank: true, mark: true};
+  }
   const m = /^Tile ([1-8]), slides (left and right|up and down)$/.exec(label);
   assert.ok(m, `a cell named "${label}"`);
   return {tile: Number(m[1]), axis: m[2]};
@@ -619,7 +624,8 @@ test('accessibility: the tree a screen reader gets at start, and an axe-core aud
   const find = (role, name) => all.filter(n => n.role === role && n.name === name);
   assert.equal(find('heading', table.caption).length, 1);
   const bar = all.find(n => n.role === 'menubar');
-  assert.deepEqual(bar.children.map(n => `${n.role} ${n.name}`), [`menuitem ${table.menu}`]);
+  assert.deepEqual(bar.children.map(n => `${n.role} ${n.name}`),
+                   [`menuitem ${table.menu}`, 'menuitem Game']);
   const board = all.filter(n => n.role === 'button' && /^Row \d, column \d$/.test(n.description));
   assert.deepEqual(board.map(n => n.description),
                    [1, 2, 3].flatMap(r => [1, 2, 3].map(c => `Row ${r}, column ${c}`)));
@@ -702,4 +708,345 @@ test('server: served from 127.0.0.1 the page plays the same and asks for nothing
   } finally {
     server.close();
   }
+});
+
+// The Game menu's items as they can act now, in the desktop test's shorthand: "U-HS" has
+// everything but Redo.
+const commandsOn = page => page.$$eval('[role=menu] [role=menuitem]', items => items.map(
+    i => (i.getAttribute('aria-disabled') === 'true' ? '-' : i.getAttribute('aria-label')[0]))
+    .join(''));
+const menuShown = page => page.getByRole('menu').isVisible();
+// Where everything of the window stands, to see that nothing moves.
+const places = page => page.$$eval(
+    'main, main > *:not([role=menu]), main button:not([role=menuitem])',
+    es => es.map(e => JSON.stringify(e.getBoundingClientRect())));
+const solvedText = (moves, fewest) =>
+  `Solved in ${moves} ${moves === 1 ? 'move' : 'moves'}; the fewest was ${fewest}`;
+
+// Each cell's own moves in turn, with the board after each.
+async function playMoves(page, model, count) {
+  const seen = [];
+  for (let i = 0; i < count; ++i) {
+    const [er, ec] = model.empty();
+    const movers = [[0, 1], [0, -1], [1, 0], [-1, 0]].map(([dr, dc]) => [er + dr, ec + dc])
+      .filter(([r, c]) => r >= 0 && r < 3 && c >= 0 && c < 3 &&
+                          new Model(model.grid).click(r, c) === 'move');
+    const [row, column] = movers[i % movers.length];
+    const at = await cellCentre(page, row, column);
+    await page.mouse.click(at.x, at.y);
+    assert.equal(model.click(row, column), 'move');
+    seen.push(new Model(model.grid, model.closed));
+  }
+  return seen;
+}
+
+// Records, frame by frame, a hash of what each cell's canvas shows, and each cell's name, until
+// stopped.
+function recordCanvases() {
+  window.__frames = [];
+  window.__recording = true;
+  const hash = canvas => {
+    const words = new Uint32Array(
+        canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data.buffer);
+    let h = 2166136261;
+    for (const w of words) h = Math.imul(h ^ w, 16777619);
+    return `${canvas.width}x${canvas.height}:${h >>> 0}`;
+  };
+  const frame = () => {
+    const shown = {};
+    for (const b of document.querySelectorAll('button[data-cell]')) {
+      shown[b.dataset.cell] = hash(b.querySelector('canvas'));
+      shown[`name ${b.dataset.cell}`] = b.getAttribute('aria-label');
+    }
+    window.__frames.push(shown);
+    if (window.__recording) requestAnimationFrame(frame);
+  };
+  frame();
+}
+
+test('help: the Game menu stands right of Author, opens from the mouse and the keys, greys ' +
+     'what cannot act, and moves nothing', async () => {
+  const session = await open();
+  const {page} = session;
+  const before = await places(page);
+  const author = page.getByRole('menuitem', {name: table.menu});
+  const game = page.getByRole('menuitem', {name: 'Game'});
+  const a = await author.boundingBox(), g = await game.boundingBox();
+  assert.ok(a.x + a.width <= g.x && a.y === g.y, 'Game right of Author on the bar');
+  assert.equal(await game.getAttribute('aria-haspopup'), 'menu');
+  assert.equal(await game.getAttribute('aria-expanded'), 'false');
+  assert.ok(!(await menuShown(page)));
+
+  // By the mouse; the first item that can act takes the focus.
+  await game.click();
+  assert.ok(await menuShown(page));
+  assert.equal(await game.getAttribute('aria-expanded'), 'true');
+  const items = await page.$$eval('[role=menu] [role=menuitem]', es => es.map(e => [
+    e.getAttribute('aria-label'), e.textContent, e.getAttribute('aria-keyshortcuts') ?? '']));
+  assert.deepEqual(items, [['Undo', 'UndoCtrl+Z', 'Control+Z'],
+                           ['Redo', 'RedoCtrl+Y', 'Control+Y Control+Shift+Z'],
+                           ['Hint', 'HintCtrl+H', 'Control+H'], ['Solve', 'Solve', '']]);
+  assert.equal(await commandsOn(page), '--HS', 'nothing to undo or redo after a mix');
+  assert.equal(await focusedName(page), 'Hint');
+  const box = await page.getByRole('menu').boundingBox();
+  assert.ok(Math.abs(box.x - g.x) < 1 && box.y >= g.y + g.height - 1, 'the menu drops below Game');
+  assert.deepEqual(await places(page), before, 'the open menu moves nothing');
+  fs.writeFileSync(path.join(out, 'menu.png'), await page.screenshot());
+  const tree = flatten(await accessibilityTree(page));
+  const menu = tree.find(n => n.role === 'menu');
+  assert.deepEqual(menu.children.map(n => `${n.role} ${n.name}${n.disabled ? ' disabled' : ''}`),
+                   ['menuitem Undo disabled', 'menuitem Redo disabled', 'menuitem Hint',
+                    'menuitem Solve']);
+  await audit(page, 'with the Game menu open');
+  // A greyed item does nothing, and the menu stays.
+  await page.getByRole('menuitem', {name: 'Undo'}).click({force: true});
+  assert.ok(await menuShown(page));
+  await page.mouse.click(5, 5);
+  assert.ok(!(await menuShown(page)), 'a press outside closes the menu');
+
+  // By the keys: Alt+G from Mix, the arrows round the items, Esc gives the focus back.
+  await page.getByRole('button', {name: 'Mix'}).focus();
+  await page.keyboard.press('Alt+g');
+  assert.ok(await menuShown(page));
+  const walked = [];
+  for (const key of ['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowUp']) {
+    await page.keyboard.press(key);
+    walked.push(await focusedName(page));
+  }
+  assert.deepEqual(walked, ['Solve', 'Undo', 'Redo', 'Undo']);
+  const model = await readModel(page);
+  await page.keyboard.press('Enter'); // on greyed Undo
+  await page.keyboard.press('ArrowLeft'); // no tile moves while the menu is open
+  await expectBoard(page, model, 'keys in the menu');
+  assert.ok(!(await menuShown(page)), 'Left goes along the bar');
+  assert.equal(await focusedName(page), table.menu);
+  await page.keyboard.press('Escape');
+  assert.equal(await focusedName(page), 'Mix');
+  await page.keyboard.press('Alt+g');
+  await page.keyboard.press('Escape');
+  assert.ok(!(await menuShown(page)));
+  assert.equal(await focusedName(page), 'Mix', 'Esc gives the focus back');
+
+  // From the menu bar: F10, Right to Game, then Enter, Space or Down opens it, and Esc goes back
+  // to Game, then back to Mix.
+  for (const opener of ['Enter', ' ', 'ArrowDown']) {
+    await page.keyboard.press('F10');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await focusedName(page), 'Game');
+    await page.keyboard.press(opener);
+    assert.ok(await menuShown(page), `${JSON.stringify(opener)} opens the menu`);
+    assert.equal(await focusedName(page), 'Hint');
+    await page.keyboard.press('Escape');
+    assert.equal(await focusedName(page), 'Game');
+    await page.keyboard.press('Escape');
+    assert.equal(await focusedName(page), 'Mix');
+  }
+  assert.equal(await beeps(page), 0);
+  await expectBoard(page, model, 'after the menus');
+  await close(session);
+});
+
+test('help: Undo and Redo walk the moves back and forth by key and by menu, and nothing acts ' +
+     'under the dialog', async () => {
+  const session = await open();
+  const {page} = session;
+  const start = await readModel(page);
+  await page.evaluate(() => {
+    window.__keys = [];
+    window.addEventListener('keydown', event => window.__keys.push(event), true);
+  });
+  const boards = [start, ...await playMoves(page, new Model(start.grid), 5)];
+  assert.equal(await commandsOn(page), 'U-HS');
+
+  // Back to the mix: Ctrl+Z, twice through the menu.
+  for (let i = boards.length - 2; i >= 0; --i) {
+    if (i % 2 === 0) {
+      await page.keyboard.press('Control+z');
+    } else {
+      await page.getByRole('menuitem', {name: 'Game'}).click();
+      await page.getByRole('menuitem', {name: 'Undo'}).click();
+    }
+    await expectBoard(page, boards[i], `undone to move ${i}`);
+  }
+  assert.equal(await commandsOn(page), '-RHS');
+  await page.keyboard.press('Control+z');
+  await expectBoard(page, start, 'nothing more to undo');
+  assert.deepEqual(comparePictures(decodePng(await page.screenshot()), await cells(page), 1), []);
+  // Forward again: Ctrl+Y, Ctrl+Shift+Z and the menu's Redo by its access key.
+  const redo = ['Control+y', 'Control+Shift+z', 'Alt+g r'];
+  for (let i = 1; i < boards.length; ++i) {
+    for (const key of redo[i % 3].split(' ')) await page.keyboard.press(key);
+    await expectBoard(page, boards[i], `redone to move ${i}`);
+  }
+  assert.equal(await commandsOn(page), 'U-HS');
+  await page.keyboard.press('Control+z');
+  await page.keyboard.press('Control+z');
+  const model = new Model(boards[boards.length - 3].grid);
+  await playMoves(page, model, 1);
+  assert.equal(await commandsOn(page), 'U-HS', 'a new move forgets what Redo would replay');
+  await page.keyboard.press('Control+y');
+  await expectBoard(page, model, 'no redo after a new move');
+  assert.equal(await beeps(page), 0);
+  const prevented = await page.evaluate(() => window.__keys.filter(
+      e => e.ctrlKey && /^[a-z]$/i.test(e.key)).map(e => e.defaultPrevented));
+  assert.ok(prevented.length > 0 && prevented.every(Boolean), 'the browser keeps out of the way');
+
+  // Under the dialog no command acts, by key or menu.
+  await page.getByRole('menuitem', {name: table.menu}).click();
+  await page.getByRole('dialog').waitFor();
+  for (const key of ['Control+z', 'Control+y', 'Control+h', 'Alt+g', 'h']) {
+    await page.keyboard.press(key);
+  }
+  await page.getByRole('menuitem', {name: 'Game'}).click({force: true, timeout: 2000})
+    .catch(() => {}); // inert: nothing to click
+  assert.ok(!(await menuShown(page)), 'no menu under the dialog');
+  await page.keyboard.press('Escape');
+  await page.getByRole('dialog').waitFor({state: 'detached'});
+  await expectBoard(page, model, 'after the dialog');
+  assert.equal(await page.locator('[aria-live=polite]').textContent(), '', 'no hint was given');
+  await close(session);
+});
+
+test('help: Hint blinks the hinted cell, is announced, and describes the cell until the next ' +
+     'move', async () => {
+  const session = await open();
+  const {page} = session;
+  const model = await readModel(page);
+  const distance = solve(model).length;
+  const [er, ec] = model.empty();
+  const blankCell = 5 * (er + 1) + ec;
+  const before = await cells(page);
+  const live = page.locator('[aria-live=polite]');
+  assert.equal(await live.textContent(), '');
+
+  await page.evaluate(recordCanvases);
+  await page.keyboard.press('Control+h');
+  const said = await live.textContent();
+  const m = /^Slide tile ([1-8]) (left|right|up|down): (\d+) moves? to go$/.exec(said);
+  assert.ok(m, `announced "${said}"`);
+  assert.equal(Number(m[3]), distance, 'the moves left are the shortest way home');
+  // The tile beside the empty cell that goes that way, and from there one move less.
+  const way = {left: [0, 1], right: [0, -1], up: [1, 0], down: [-1, 0]}[m[2]];
+  const [row, column] = [er + way[0], ec + way[1]];
+  assert.equal(model.grid[row]?.[column]?.tile, Number(m[1]), `tile ${m[1]} beside the empty cell`);
+  const after = new Model(model.grid);
+  assert.equal(after.click(row, column), 'move');
+  assert.equal(solve(after).length, distance - 1, 'the hint starts a shortest solution');
+  const hinted = 5 * (row + 1) + column;
+  const describe = async () => Object.fromEntries((await cells(page)).map(
+      c => [5 * (c.row + 1) + c.column, [c.label, c.description]]));
+  const expected = Object.fromEntries(before.map(c => [5 * (c.row + 1) + c.column,
+                                                         [c.label, c.description]]));
+  expected[hinted][1] = said;
+  assert.deepEqual(await describe(), expected, 'the hinted cell says it; no name changes');
+
+  // Seen: the hinted cell blinks blank and back three times and ends on its picture.
+  await page.waitForTimeout(1500);
+  const frames = await page.evaluate(() => {
+    window.__recording = false;
+    return window.__frames;
+  });
+  const blank = frames[0][blankCell], tile = frames[0][hinted];
+  const shown = [];
+  for (const frame of frames) {
+    for (const cell of Object.keys(frame)) {
+      // Nothing else changes, and no name: the blink's blank is no news to a screen reader.
+      if (cell !== `${hinted}`) assert.equal(frame[cell], frames[0][cell], `${cell} stays`);
+    }
+    const now = frame[hinted] === blank ? 'blank' : frame[hinted] === tile ? 'tile' : 'other';
+    if (now !== shown[shown.length - 1]) shown.push(now);
+  }
+  assert.deepEqual(shown, ['tile', 'blank', 'tile', 'blank', 'tile', 'blank', 'tile']);
+  assert.deepEqual(comparePictures(decodePng(await page.screenshot()), await cells(page), 1), []);
+  assert.deepEqual(await describe(), expected, 'still said after the blink');
+
+  // Again through the menu by its access key; then the next move ends the hint and its texts.
+  await page.keyboard.press('Alt+g');
+  await page.keyboard.press('h');
+  assert.equal(await live.textContent(), said);
+  const at = await cellCentre(page, row, column);
+  await page.mouse.click(at.x, at.y);
+  assert.equal(model.click(row, column), 'move');
+  await expectBoard(page, model, 'the hinted move');
+  assert.equal(await live.textContent(), '');
+  assert.deepEqual((await describe())[hinted][1], `Row ${row + 1}, column ${column + 1}`);
+  assert.equal(await beeps(page), 0);
+  await close(session);
+});
+
+test('help: Solve plays a shortest solution to the completion mark, whose count the caption ' +
+     'shows until an undo or a mix, and a click, a key, Mix, Undo or the dialog stops it',
+     async () => {
+  const session = await open();
+  const {page} = session;
+  const before = await places(page);
+  await page.getByRole('button', {name: 'Mix'}).click();
+  const mixed = await readModel(page);
+  const distance = solve(mixed).length;
+  await page.getByRole('menuitem', {name: 'Game'}).click();
+  await page.getByRole('menuitem', {name: 'Solve'}).click();
+  assert.ok(!(await menuShown(page)));
+  assert.match(await commandsOn(page), /^.-H-$/, 'Solve greyed while it plays');
+  await page.waitForFunction(() => document.title !== 'Tovrin', null,
+                             {timeout: 60 * 330 + 5000});
+  const caption = `Tovrin - ${solvedText(distance, distance)}`;
+  const strip = page.getByRole('heading', {level: 1});
+  assert.deepEqual([await page.title(), await strip.textContent()], [caption, caption]);
+  assert.ok(await strip.evaluate(e => e.scrollWidth <= e.clientWidth), 'the count shows in full');
+  const home = [[1, 2, 3], [4, 5, 6], [7, 8, null]].map((r, i) => r.map(
+      (t, j) => t && {tile: t, axis: (i + j) % 2 ? VERTICAL : HORIZONTAL}));
+  const solved = new Model(home, true);
+  await expectBoard(page, solved, 'solved by Solve');
+  const mark = await page.$eval('button[data-cell="17"]', b => b.getAttribute('aria-label'));
+  assert.equal(mark, `Empty cell, puzzle solved. ${solvedText(distance, distance)}`);
+  assert.equal(await commandsOn(page), 'U---');
+  assert.deepEqual(await places(page), before, 'the count moves nothing');
+  fs.writeFileSync(path.join(out, 'solved.png'), await page.screenshot());
+  assert.equal(await beeps(page), 0);
+
+  // Undo opens the board again and the count goes; Redo brings both back; Mix ends them.
+  await page.keyboard.press('Control+z');
+  const opened = await readModel(page);
+  assert.ok(!opened.closed && !opened.solved());
+  await expectBoard(page, opened, 'the solving move undone');
+  assert.deepEqual([await page.title(), await strip.textContent()], ['Tovrin', 'Tovrin']);
+  assert.equal(await commandsOn(page), 'URHS');
+  await page.keyboard.press('Control+y');
+  await expectBoard(page, solved, 'redone');
+  assert.equal(await page.title(), caption);
+  await page.keyboard.press('Alt+m');
+  assert.deepEqual([await page.title(), await strip.textContent()], ['Tovrin', 'Tovrin']);
+
+  // Each way to stop it: after the first step, the board stays as the stop left it.
+  const shown = () => page.$$eval('button[data-cell]', bs => bs.map(b => b.ariaLabel).join());
+  const stops = {
+    click: async () => {
+      const at = await cellCentre(page, 0, 0);
+      await page.mouse.click(at.x, at.y);
+    },
+    'title strip': () => strip.click(),
+    Tab: () => page.keyboard.press('Tab'),
+    'Ctrl+Z': () => page.keyboard.press('Control+z'),
+    Mix: () => page.getByRole('button', {name: 'Mix'}).click(),
+    // A screen reader's press: no mouse, no key.
+    dialog: () => page.getByRole('menuitem', {name: table.menu}).dispatchEvent('click'),
+  };
+  for (const [how, stop] of Object.entries(stops)) {
+    await page.keyboard.press('Alt+m');
+    const start = await shown();
+    await page.keyboard.press('Alt+g');
+    await page.keyboard.press('s');
+    await page.waitForFunction(was => [...document.querySelectorAll('button[data-cell]')]
+                                          .map(b => b.ariaLabel).join() !== was, start);
+    await stop();
+    const stopped = await shown();
+    await page.waitForTimeout(3 * 330);
+    assert.equal(await shown(), stopped, `${how} stops Solve`);
+    if (how === 'dialog') {
+      await page.keyboard.press('Escape');
+      await page.getByRole('dialog').waitFor({state: 'detached'});
+    }
+    assert.match(await commandsOn(page), /S$/, `${how}: Solve can start again`);
+  }
+  await close(session);
 });

@@ -17,6 +17,12 @@ void tovrin_dom_set_caption(int e, const char* before, const char* key, const ch
 void tovrin_dom_set_attribute(int e, const char* name, const char* value);
 void tovrin_dom_set_style(int e, const char* property, const char* value);
 void tovrin_dom_set_disabled(int e, int disabled);
+void tovrin_dom_set_hidden(int e, int hidden);
+int tovrin_dom_contains(int outer, int inner);
+int tovrin_dom_overflows(int e);
+void tovrin_dom_drop_below(int e, int anchor);
+int tovrin_dom_start_timer(int ms);
+void tovrin_dom_stop_timer(int id);
 void tovrin_dom_focus(int e);
 int tovrin_dom_focused();
 double tovrin_dom_width(int e);
@@ -52,6 +58,14 @@ std::function<bool(const KeyPress&)>& keyHandler() {
 std::function<void()>& redrawHandler() {
     static std::function<void()> handler;
     return handler;
+}
+std::function<void(Element)>& pressHandler() {
+    static std::function<void(Element)> handler;
+    return handler;
+}
+std::map<int, std::function<void()>>& timerHandlers() {
+    static std::map<int, std::function<void()>> handlers;
+    return handlers;
 }
 
 } // namespace
@@ -101,6 +115,22 @@ void setStyle(Element e, const char* property, const std::string& value) {
 
 void setDisabled(Element e, bool disabled) {
     tovrin_dom_set_disabled(e, disabled ? 1 : 0);
+}
+
+void setHidden(Element e, bool hidden) {
+    tovrin_dom_set_hidden(e, hidden ? 1 : 0);
+}
+
+bool overflows(Element e) {
+    return tovrin_dom_overflows(e) != 0;
+}
+
+bool contains(Element outer, Element inner) {
+    return tovrin_dom_contains(outer, inner) != 0;
+}
+
+void dropBelow(Element e, Element anchor) {
+    tovrin_dom_drop_below(e, anchor);
 }
 
 void focus(Element e) {
@@ -160,6 +190,23 @@ void onRedraw(std::function<void()> handler) {
     redrawHandler() = std::move(handler);
 }
 
+void onPress(std::function<void(Element)> handler) {
+    pressHandler() = std::move(handler);
+}
+
+int startTimer(int ms, std::function<void()> handler) {
+    const int id = tovrin_dom_start_timer(ms);
+    timerHandlers()[id] = std::move(handler);
+    return id;
+}
+
+void stopTimer(int id) {
+    if (id != 0) {
+        tovrin_dom_stop_timer(id);
+        timerHandlers().erase(id);
+    }
+}
+
 } // namespace tovrin::web
 
 using namespace tovrin::web;
@@ -192,6 +239,22 @@ EMSCRIPTEN_KEEPALIVE int tovrin_key(int key, int letter, int alt, int ctrl, int 
                          meta != 0};
     const std::function<bool(const KeyPress&)> handler = keyHandler();
     return handler(press) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void tovrin_pressed(int e) {
+    if (pressHandler()) {
+        const std::function<void(Element)> handler = pressHandler();
+        handler(e);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void tovrin_timer(int id) {
+    const auto found = timerHandlers().find(id);
+    if (found != timerHandlers().end()) {
+        // A copy: the handler may stop its own timer.
+        const std::function<void()> handler = found->second;
+        handler();
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE void tovrin_redraw() {

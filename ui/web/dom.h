@@ -28,10 +28,18 @@ void setCaption(Element e, const char* caption);
 void setAttribute(Element e, const char* name, const std::string& value);
 void setStyle(Element e, const char* property, const std::string& value);
 void setDisabled(Element e, bool disabled);
+// A hidden element takes no room, shows nothing and is left out for a screen reader.
+void setHidden(Element e, bool hidden);
 void focus(Element e);
 Element focused();
 // The element's laid-out width in twips.
 int widthTwips(Element e);
+// Whether the text of `e` is wider than its box.
+bool overflows(Element e);
+// Whether `inner` is `outer` or lies within it.
+bool contains(Element outer, Element inner);
+// Places the absolutely placed `e` right under `anchor`, its left edge on the anchor's.
+void dropBelow(Element e, Element anchor);
 
 // Draws `picture` in the next frame into the canvas `e`, which fills its parent's box, in whole
 // device-pixel blocks; where they leave a margin it takes the picture's top-left colour.
@@ -53,11 +61,15 @@ void onClick(Element e, std::function<void()> handler);
 // The mouse pressed on `e` leaves the focus where it is.
 void keepFocusOnPress(Element e);
 
-// A key, from keydown anywhere in the page.
-enum class Key { Other, Left, Right, Up, Down, Escape, Enter, Letter, F10 };
+// A mouse or touch press anywhere in the page, before the click it may become: the innermost
+// element made here that holds the place pressed, or 0.
+void onPress(std::function<void(Element)> handler);
+
+// A key, from keydown anywhere in the page; a modifier key alone is none.
+enum class Key { Other, Left, Right, Up, Down, Escape, Enter, Letter, F10, Space, Tab };
 struct KeyPress {
     Key key;
-    char letter; // lower case a..z for Key::Letter
+    char letter; // lower case a..z for Key::Letter: the letter typed, else the key's place
     bool alt, ctrl, shift, meta;
 };
 // Returns true when the key was used: the browser then does nothing more with it.
@@ -65,5 +77,10 @@ void onKey(std::function<bool(const KeyPress&)> handler);
 // The device-pixel ratio or the page's place in the window changed: pictures must be drawn
 // again on whole device pixels.
 void onRedraw(std::function<void()> handler);
+
+// Calls `handler` every `ms` milliseconds until stopTimer(id); returns id, never 0.
+int startTimer(int ms, std::function<void()> handler);
+// Nothing for 0 or a timer already stopped.
+void stopTimer(int id);
 
 } // namespace tovrin::web

@@ -33,17 +33,26 @@ mergeInto(LibraryManager.library, {
         case 'Escape': return 5;
         case 'Enter': return 6;
         case 'F10': return 8;
+        case ' ': return 9;
+        case 'Tab': return 10;
         default:
-          // The key's place, not the character it types: Alt+M types "µ" on some layouts.
-          return /^Key[A-Z]$/.test(event.code) ? 7 : 0;
+          return face.letter(event) ? 7 : 0;
       }
     },
+    // The letter the key types, else its place: Alt+M types "µ" on some layouts, and Ctrl+Z
+    // stands where the layout puts Z.
+    letter: function (event) {
+      if (/^[a-z]$/i.test(event.key)) {
+        return event.key.toLowerCase();
+      }
+      return /^Key[A-Z]$/.test(event.code) ? event.code.charAt(3).toLowerCase() : '';
+    },
     sendKey: function (event) {
-      const key = face.keyCode(event);
-      if (key === 0 || event.isComposing) {
+      if (event.isComposing || /^(Shift|Control|Alt|AltGraph|Meta|OS)$/.test(event.key)) {
         return false;
       }
-      const letter = key === 7 ? event.code.toLowerCase().charCodeAt(3) : 0;
+      const key = face.keyCode(event);
+      const letter = key === 7 ? face.letter(event).charCodeAt(0) : 0;
       return _tovrin_key(key, letter, event.altKey, event.ctrlKey, event.shiftKey,
                          event.metaKey) !== 0;
     },
@@ -99,7 +108,14 @@ mergeInto(LibraryManager.library, {
     start: function () {
       face.pending = new Map();
       const wake = function () { face.audioContext(); };
-      document.addEventListener('pointerdown', wake, true);
+      document.addEventListener('pointerdown', function (event) {
+        wake();
+        let h = -1;
+        for (let e = event.target; e && h <= 0; e = e.parentNode) {
+          h = face.elements.indexOf(e);
+        }
+        _tovrin_pressed(h > 0 ? h : 0);
+      }, true);
       document.addEventListener('keydown', function (event) {
         if (event.key !== 'Escape') {
           wake();
@@ -194,6 +210,38 @@ mergeInto(LibraryManager.library, {
   tovrin_dom_set_disabled__deps: ['$face'],
   tovrin_dom_set_disabled: function (handle, disabled) {
     face.element(handle).disabled = disabled !== 0;
+  },
+
+  tovrin_dom_set_hidden__deps: ['$face'],
+  tovrin_dom_set_hidden: function (handle, hidden) {
+    face.element(handle).hidden = hidden !== 0;
+  },
+
+  tovrin_dom_contains__deps: ['$face'],
+  tovrin_dom_contains: function (outer, inner) {
+    return inner !== 0 && face.element(outer).contains(face.element(inner)) ? 1 : 0;
+  },
+
+  tovrin_dom_overflows__deps: ['$face'],
+  tovrin_dom_overflows: function (handle) {
+    const e = face.element(handle);
+    return e.scrollWidth > e.clientWidth ? 1 : 0;
+  },
+
+  tovrin_dom_drop_below__deps: ['$face'],
+  tovrin_dom_drop_below: function (handle, anchor) {
+    const a = face.element(anchor), s = face.element(handle).style;
+    s.left = a.offsetLeft + 'px';
+    s.top = a.offsetTop + a.offsetHeight + 'px';
+  },
+
+  tovrin_dom_start_timer: function (ms) {
+    const id = setInterval(function () { _tovrin_timer(id); }, ms);
+    return id;
+  },
+
+  tovrin_dom_stop_timer: function (id) {
+    clearInterval(id);
   },
 
   tovrin_dom_focus__deps: ['$face'],

@@ -35,6 +35,25 @@ Element commandButton(const controls::Button& control, Element parent) {
     return button;
 }
 
+// What a menu item's shortcuts are to a screen reader: "Control+Y Control+Shift+Z".
+std::string keyShortcuts(const controls::MenuItem& item) {
+    std::string keys;
+    for (int i = 0; i < item.shortcutCount; ++i) {
+        const controls::Shortcut& s = item.shortcuts[i];
+        keys +=
+            std::string(i > 0 ? " " : "") + (s.shift ? "Control+Shift+" : "Control+") + s.letter;
+    }
+    return keys;
+}
+
+std::string plainCaption(const char* caption) {
+    std::string text = caption;
+    if (const std::size_t amp = text.find('&'); amp != std::string::npos) {
+        text.erase(amp, 1);
+    }
+    return text;
+}
+
 } // namespace
 
 FrmTovrin::FrmTovrin(std::function<void()> onExit) : onExit_(std::move(onExit)) {
@@ -43,10 +62,9 @@ FrmTovrin::FrmTovrin(std::function<void()> onExit) : onExit_(std::move(onExit)) 
     // The outer height holds the title strip, the menu bar and the client area.
     sizeTwips(window_, controls::kFormClientWidth, controls::kFormOuterHeight);
 
-    const Element caption = create("h1", window_, "caption");
-    setText(caption, controls::kFormCaption);
+    caption_ = create("h1", window_, "caption");
+    setText(caption_, controls::kFormCaption);
 
-    // Room for more menus beside "Author".
     const Element menuBar = create("div", window_, "menubar");
     setAttribute(menuBar, "role", "menubar");
     setAttribute(menuBar, "aria-label", "Menu");
@@ -57,6 +75,53 @@ FrmTovrin::FrmTovrin(std::function<void()> onExit) : onExit_(std::move(onExit)) 
     setText(MnuAuthor, controls::kMenuAuthor);
     keepFocusOnPress(MnuAuthor);
     onClick(MnuAuthor, [this] { MnuAuthor_Click(); });
+
+    // The Game menu, right of Author: a menu button whose items drop below it, over the board.
+    MnuGame = create("button", menuBar, "menu");
+    setAttribute(MnuGame, "type", "button");
+    setAttribute(MnuGame, "role", "menuitem");
+    setAttribute(MnuGame, "tabindex", "-1");
+    setAttribute(MnuGame, "id", controls::kMenuGameName);
+    setAttribute(MnuGame, "aria-haspopup", "menu");
+    setAttribute(MnuGame, "aria-expanded", "false");
+    setAttribute(MnuGame, "aria-keyshortcuts",
+                 std::string("Alt+") +
+                     static_cast<char>(std::toupper(accessKey(controls::kMenuGame))));
+    setCaption(MnuGame, controls::kMenuGame);
+    keepFocusOnPress(MnuGame);
+    onClick(MnuGame, [this] { MnuGame_Click(); });
+    gamePopup_ = create("div", window_, "popup");
+    setAttribute(gamePopup_, "role", "menu");
+    setAttribute(gamePopup_, "aria-labelledby", controls::kMenuGameName);
+    setAttribute(MnuGame, "aria-controls", std::string(controls::kMenuGameName) + "Items");
+    setAttribute(gamePopup_, "id", std::string(controls::kMenuGameName) + "Items");
+    setHidden(gamePopup_, true);
+    for (std::size_t i = 0; i < gameItems_.size(); ++i) {
+        const controls::MenuItem& item = *controls::kGameMenu[i];
+        const Element entry = create("button", gamePopup_, "item");
+        setAttribute(entry, "type", "button");
+        setAttribute(entry, "role", "menuitem");
+        setAttribute(entry, "tabindex", "-1");
+        setAttribute(entry, "data-name", item.name);
+        setAttribute(entry, "aria-label", plainCaption(item.caption));
+        setCaption(create("span", entry, ""), item.caption);
+        if (item.shortcutCount > 0) {
+            setAttribute(entry, "aria-keyshortcuts", keyShortcuts(item));
+            // As a desktop menu shows it: the first shortcut.
+            setText(create("span", entry, "keys"), controls::shortcutText(item.shortcuts[0]));
+        }
+        keepFocusOnPress(entry);
+        onClick(entry, [this, i] {
+            if (commandOn(i)) {
+                closeMenu(menuLeft());
+                command(*controls::kGameMenu[i]);
+            }
+        });
+        gameItems_[i] = entry;
+    }
+    // What a screen reader is told as it happens: a hint.
+    announcer_ = create("div", window_, "announcer");
+    setAttribute(announcer_, "aria-live", "polite");
 
     const Element client = create("div", window_, "client");
     sizeTwips(client, controls::kFormClientWidth, controls::kFormClientHeight);
@@ -93,6 +158,7 @@ FrmTovrin::FrmTovrin(std::function<void()> onExit) : onExit_(std::move(onExit)) 
     onClick(CmdExit, [this] { CmdExit_Click(); });
 
     onKey([this](const KeyPress& press) { return Form_KeyDown(press); });
+    onPress([this](Element pressed) { Form_Press(pressed); });
     onRedraw([this] {
         for (Cell c : kCells) {
             drawCell(c);
@@ -103,6 +169,9 @@ FrmTovrin::FrmTovrin(std::function<void()> onExit) : onExit_(std::move(onExit)) 
 }
 
 FrmTovrin::~FrmTovrin() {
+    stopTimer(hintTimer_);
+    stopTimer(solveTimer_);
+    onPress(nullptr);
     onKey(nullptr);
     onRedraw(nullptr);
     remove(window_);
@@ -132,6 +201,11 @@ void FrmTovrin::MnuAuthor_Click() {
     if (author_) {
         return;
     }
+    // Nothing plays on under the dialog.
+    board_.StopSolve();
+    stopTimer(hintTimer_);
+    hintTimer_ = 0;
+    board_.BlinkHint(false);
     // From the menu bar the focus goes back to where it was before the menu bar took it.
     const Element focus = focused() == MnuAuthor ? menuReturn_ : focused();
     author_ = std::make_unique<FrmAuthTovrin>([this, focus] {
@@ -140,16 +214,180 @@ void FrmTovrin::MnuAuthor_Click() {
     });
 }
 
+void FrmTovrin::MnuGame_Click() {
+    if (menuOpen()) {
+        closeMenu(menuLeft());
+    } else {
+        openMenu();
+    }
+}
+
+void FrmTovrin::openMenu() {
+    openedFrom_ = focused() != 0 ? focused() : CmdNone;
+    setAttribute(MnuGame, "aria-expanded", "true");
+    setHidden(gamePopup_, false);
+    dropBelow(gamePopup_, MnuGame);
+    // The first item that can act, as a desktop menu highlights it.
+    std::size_t first = 0;
+    while (first + 1 < gameItems_.size() && !commandOn(first)) {
+        ++first;
+    }
+    focus(gameItems_[commandOn(first) ? first : 0]);
+}
+
+void FrmTovrin::closeMenu(Element back) {
+    if (!menuOpen()) {
+        return;
+    }
+    openedFrom_ = 0;
+    setHidden(gamePopup_, true);
+    setAttribute(MnuGame, "aria-expanded", "false");
+    focus(back != 0 ? back : CmdNone);
+}
+
+Element FrmTovrin::menuLeft() const {
+    const Element from = menuOpen() ? openedFrom_ : focused();
+    return from == MnuAuthor || from == MnuGame ? menuReturn_ : from;
+}
+
+void FrmTovrin::command(const controls::MenuItem& item) {
+    if (&item == &controls::kMnuUndo) {
+        board_.Undo();
+    } else if (&item == &controls::kMnuRedo) {
+        board_.Redo();
+    } else if (&item == &controls::kMnuHint) {
+        MnuHint_Click();
+    } else {
+        MnuSolve_Click();
+    }
+}
+
+void FrmTovrin::MnuHint_Click() {
+    const std::optional<Hint> hint = board_.ShowHint();
+    if (!hint) {
+        return;
+    }
+    const std::string text = controls::hintText(*hint);
+    hinted_ = hint->cell;
+    setAttribute(ImgGrid[static_cast<std::size_t>(hinted_)], "aria-description", text);
+    setText(announcer_, text);
+    hintPhase_ = 0;
+    board_.BlinkHint(controls::hintBlinkBlank(hintPhase_));
+    stopTimer(hintTimer_);
+    hintTimer_ = startTimer(controls::kHintBlinkMs, [this] { HintTimer_Timer(); });
+}
+
+void FrmTovrin::HintTimer_Timer() {
+    board_.BlinkHint(controls::hintBlinkBlank(++hintPhase_));
+    if (hintPhase_ + 1 >= controls::kHintBlinkPhases) {
+        stopTimer(hintTimer_);
+        hintTimer_ = 0;
+    }
+}
+
+void FrmTovrin::MnuSolve_Click() {
+    board_.StartSolve();
+    if (board_.Solving() && solveTimer_ == 0) {
+        solveTimer_ = startTimer(controls::kSolveStepMs, [this] { board_.SolveStep(); });
+    }
+}
+
+void FrmTovrin::Form_Press(Element pressed) {
+    if (author_) {
+        return;
+    }
+    const bool onMenu = pressed == MnuGame || contains(gamePopup_, pressed);
+    if (menuOpen() && !onMenu) {
+        closeMenu(openedFrom_);
+    }
+    // Any press stops Solve, but for the Game menu's own, whose commands say what they do.
+    if (!onMenu) {
+        board_.StopSolve();
+    }
+}
+
+bool FrmTovrin::menuKey(const KeyPress& press) {
+    std::size_t at = 0;
+    while (at < gameItems_.size() && gameItems_[at] != focused()) {
+        ++at;
+    }
+    const std::size_t count = gameItems_.size();
+    switch (press.key) {
+    case Key::Escape:
+        closeMenu(openedFrom_);
+        return true;
+    case Key::Up:
+        focus(gameItems_[(at + count - 1) % count]);
+        return true;
+    case Key::Down:
+        focus(gameItems_[(at + 1) % count]);
+        return true;
+    case Key::Left:
+    case Key::Right:
+        // The menu bar's other command; Esc there leaves the bar for where the menu began.
+        menuReturn_ = menuLeft();
+        closeMenu(MnuAuthor);
+        return true;
+    case Key::Enter:
+    case Key::Space:
+        if (at < count && commandOn(at)) {
+            closeMenu(menuLeft());
+            command(*controls::kGameMenu[at]);
+        }
+        return true;
+    case Key::Letter:
+        // An item's access key chooses it.
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!press.alt && press.letter == accessKey(controls::kGameMenu[i]->caption)) {
+                if (commandOn(i)) {
+                    closeMenu(menuLeft());
+                    command(*controls::kGameMenu[i]);
+                }
+                return true;
+            }
+        }
+        return true;
+    case Key::Tab:
+    case Key::F10:
+        closeMenu(menuLeft());
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool FrmTovrin::Form_KeyDown(const KeyPress& press) {
     if (author_) {
         return author_->Form_KeyDown(press);
     }
+    // Any key stops Solve; the commands' own keys say what they do themselves.
+    board_.StopSolve();
+    if (press.ctrl && !press.alt && !press.meta && press.key == Key::Letter) {
+        // The Game menu's shortcuts, wherever the focus is; the browser's own uses of them
+        // (Ctrl+H for its history) give way.
+        for (const controls::MenuItem* item : controls::kGameMenu) {
+            for (int i = 0; i < item->shortcutCount; ++i) {
+                const controls::Shortcut& s = item->shortcuts[i];
+                if (press.letter == std::tolower(static_cast<unsigned char>(s.letter)) &&
+                    press.shift == s.shift) {
+                    closeMenu(menuLeft());
+                    command(*item);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
     if (press.ctrl || press.meta) {
         return false;
     }
-    if (focused() == MnuAuthor && !press.alt) {
-        // The menu bar has the keys, as after F10 on the desktop: Enter presses the command,
-        // Esc and F10 leave, the arrows stay within the bar.
+    if (menuOpen() && !(press.alt && press.key == Key::Letter)) {
+        return menuKey(press);
+    }
+    const Element at = focused();
+    if ((at == MnuAuthor || at == MnuGame) && !press.alt) {
+        // The menu bar has the keys, as after F10 on the desktop: Enter presses Author or opens
+        // Game, as Space and Down do; Esc and F10 leave, Left and Right go along the bar.
         switch (press.key) {
         case Key::Escape:
         case Key::F10:
@@ -157,8 +395,17 @@ bool FrmTovrin::Form_KeyDown(const KeyPress& press) {
             return true;
         case Key::Left:
         case Key::Right:
-        case Key::Up:
+            focus(at == MnuAuthor ? MnuGame : MnuAuthor);
+            return true;
+        case Key::Enter:
+        case Key::Space:
         case Key::Down:
+            if (at == MnuGame) {
+                openMenu();
+                return true;
+            }
+            return press.key == Key::Down;
+        case Key::Up:
             return true;
         default:
             return false;
@@ -174,6 +421,15 @@ bool FrmTovrin::Form_KeyDown(const KeyPress& press) {
         if (press.key != Key::Letter || press.shift) {
             return false;
         }
+        if (press.letter == accessKey(controls::kMenuGame)) {
+            if (menuOpen()) {
+                closeMenu(openedFrom_);
+            } else {
+                openMenu();
+            }
+            return true;
+        }
+        closeMenu(openedFrom_);
         if (press.letter == accessKey(controls::kCmdMix.caption)) {
             CmdMix_Click();
             return true;
@@ -218,8 +474,62 @@ void FrmTovrin::showPicture(Cell c, Picture k) {
     const auto index = static_cast<std::size_t>(c);
     showing_[index] = k;
     drawCell(c);
-    // What a screen reader says of the cell, from the same picture the player sees.
+    // What a screen reader says of the cell, from the same picture the player sees. The blank
+    // of the hint's blink is no news to it.
+    if (c == hinted_ && board_.HintCell() == c) {
+        return;
+    }
+    if (k == kCompletionMark) {
+        // The count stays in the caption while the mark stands: until the next mix, or an undo
+        // that opens the board again.
+        const int moves = board_.MovesMade(), fewest = board_.FewestMoves();
+        const std::string caption = controls::solvedCaption(moves, fewest);
+        setTitle(caption.c_str());
+        setText(caption_, caption);
+        setAttribute(caption_, "title", caption);
+        // The strip keeps its width: a smaller face shows the count in full where it can.
+        for (int px = 12; px >= 9 && overflows(caption_); --px) {
+            setStyle(caption_, "font-size", std::to_string(px) + "px");
+        }
+        setAttribute(ImgGrid[index], "aria-label", controls::completionSpokenName(moves, fewest));
+        return;
+    }
+    if (c == 17) {
+        setTitle(controls::kFormCaption);
+        setText(caption_, controls::kFormCaption);
+        setAttribute(caption_, "title", controls::kFormCaption);
+        setStyle(caption_, "font-size", "");
+    }
     setAttribute(ImgGrid[index], "aria-label", controls::cellSpokenName(k));
+}
+
+void FrmTovrin::commandsChanged() {
+    // The board changed under the hint: its blink and texts end.
+    if (hinted_ != 0 && board_.HintCell() != hinted_) {
+        stopTimer(hintTimer_);
+        hintTimer_ = 0;
+        setAttribute(ImgGrid[static_cast<std::size_t>(hinted_)], "aria-description",
+                     controls::cellSpokenPlace(rowOf(hinted_), columnOf(hinted_)));
+        setText(announcer_, "");
+        hinted_ = 0;
+    }
+    if (!board_.Solving()) {
+        stopTimer(solveTimer_);
+        solveTimer_ = 0;
+    }
+    for (std::size_t i = 0; i < gameItems_.size(); ++i) {
+        if (gameItems_[i] != 0) {
+            setAttribute(gameItems_[i], "aria-disabled", commandOn(i) ? "false" : "true");
+        }
+    }
+}
+
+bool FrmTovrin::commandOn(std::size_t i) const {
+    const controls::MenuItem* item = controls::kGameMenu[i];
+    return item == &controls::kMnuUndo   ? board_.CanUndo()
+           : item == &controls::kMnuRedo ? board_.CanRedo()
+           : item == &controls::kMnuHint ? board_.CanHint()
+                                         : board_.CanSolve();
 }
 
 void FrmTovrin::setCellEnabled(Cell c, bool enabled) {

@@ -1,13 +1,16 @@
-// The puzzle window in the browser: the board, Mix and Exit, and the "Author" menu command.
+// The puzzle window in the browser: the board, Mix and Exit, the "Author" menu command and the
+// "Game" menu.
 #pragma once
 
 #include "board.h"
+#include "controls.h"
 #include "dom.h"
 #include "frmauthtovrin.h"
 #include "pictures.h"
 
 #include <array>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 namespace tovrin::web {
@@ -27,12 +30,30 @@ private:
     void CmdMix_Click();
     void CmdExit_Click();
     void MnuAuthor_Click();
+    void MnuGame_Click();
+    void MnuHint_Click();
+    void MnuSolve_Click();
+    void HintTimer_Timer();
+    // Carries out a Game menu command, whichever way it was chosen.
+    void command(const controls::MenuItem& item);
     bool Form_KeyDown(const KeyPress& press);
+    // A key while the Game menu is open; every key but Other is the menu's.
+    bool menuKey(const KeyPress& press);
+    void Form_Press(Element pressed);
+    void openMenu();
+    // Closes the Game menu and gives the focus to `back`.
+    void closeMenu(Element back);
+    // Where the focus goes when the menu closes for good: where it was before the menu bar.
+    Element menuLeft() const;
+    bool menuOpen() const { return openedFrom_ != 0; }
+    // Whether Game menu item i (in kGameMenu's order) can act now.
+    bool commandOn(std::size_t i) const;
     void drawCell(Cell c);
 
     void showPicture(Cell c, Picture k) override;
     void setCellEnabled(Cell c, bool enabled) override;
     void beep() override;
+    void commandsChanged() override;
 
     std::function<void()> onExit_;
     std::array<PixelImage, kPictureCount> ImgSrc;
@@ -43,8 +64,18 @@ private:
     Element CmdNone = 0;
     Element CmdMix = 0;
     Element CmdExit = 0;
+    Element caption_ = 0; // the title strip
     Element MnuAuthor = 0;
-    Element menuReturn_ = 0;                // the focus before F10 took it to the menu bar
+    Element MnuGame = 0;
+    Element gamePopup_ = 0;                                           // the Game menu's items
+    std::array<Element, std::size(controls::kGameMenu)> gameItems_{}; // in kGameMenu's order
+    Element announcer_ = 0;  // a polite live region: what a screen reader is told
+    Element menuReturn_ = 0; // the focus before F10 took it to the menu bar
+    Element openedFrom_ = 0; // while the Game menu is open: the focus before it opened
+    int hintTimer_ = 0;      // the phases of the hint's blink
+    int hintPhase_ = 0;
+    Cell hinted_ = 0; // the cell whose description carries the hint
+    int solveTimer_ = 0;
     std::unique_ptr<FrmAuthTovrin> author_; // while the dialog is open
 
     ClockRandom random_;

@@ -12,7 +12,7 @@ sh scripts/deps.sh ca-certificates cmake ninja-build emscripten googletest chrom
 command -v npm >/dev/null 2>&1 || sh scripts/deps.sh npm
 
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=ON \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build-web
 cd build-web
 ctest --output-on-failure

@@ -81,17 +81,22 @@ void Board::ClickCell(Cell c) {
     const Tile t = isCell(c) ? cellTile_[c] : kBlank;
 
     if (t != kBlank && slides(c, tileAxis_[t], b)) {
-        endHint();
-        slide(c);
-        path_.resize(done_);
-        path_.push_back({c, b});
-        ++done_;
+        play(c);
     } else {
         view_.beep();
     }
 
     closeIfSolved();
     view_.commandsChanged();
+}
+
+void Board::play(Cell from) {
+    endHint();
+    const Cell b = tilePos_[kBlank];
+    slide(from);
+    path_.resize(done_);
+    path_.push_back({from, b});
+    ++done_;
 }
 
 void Board::slide(Cell from) {
@@ -110,17 +115,9 @@ void Board::Undo() {
     solving_ = false;
     if (done_ > 0) {
         endHint();
-        // Not a move the rule allows, as the tile's axis has turned: the tile goes back and
-        // takes its old axis again, the one its old cell gives.
-        const Move m = path_[--done_];
-        const Tile t = cellTile_[m.to];
-        tileAxis_[t] = axisOfCell(m.from);
-        view_.showPicture(m.to, kBlankPicture);
-        view_.showPicture(m.from, picture(t, tileAxis_[t]));
-        tilePos_[kBlank] = m.to;
-        tilePos_[t] = m.from;
-        cellTile_[m.from] = t;
-        cellTile_[m.to] = kBlank;
+        // Not a move the rule allows, as the tile's axis has turned, but the same slide back
+        // into the blank it left: turning again gives it the axis of its old cell.
+        slide(path_[--done_].to);
         if (closed_) {
             open();
         }
@@ -210,12 +207,7 @@ void Board::SolveStep() {
         return;
     }
     if (const std::optional<Hint> hint = GetHint()) {
-        endHint();
-        const Cell b = tilePos_[kBlank];
-        slide(hint->cell);
-        path_.resize(done_);
-        path_.push_back({hint->cell, b});
-        ++done_;
+        play(hint->cell);
         closeIfSolved();
     }
     solving_ = !IsSolved() && GetHint().has_value();

@@ -206,6 +206,8 @@ private:
     };
     // Slides the tile in `from` into the blank: the tables and the two cells' pictures.
     void slide(Cell from);
+    // A move of the game: slide(from), ending the hint, as the next step of the Undo path.
+    void play(Cell from);
     void closeIfSolved();
     void open();
     void startPath();

@@ -25,16 +25,19 @@ cmake --build build-windows --target tovrin tovrin_floor_window_win32
 
 echo "The distance table:"
 build/bench/tovrin_distance_bench
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
 echo
 echo "Qt game beside an Xlib window:"
+# No desktop session gives the game a runtime folder here: a private one, removed after.
+mkdir -m 700 "$work/runtime"
 # -noreset: the server must not restart between runs when the last client has left.
-xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
+XDG_RUNTIME_DIR="$work/runtime" xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
     build/bench/tovrin_startup_bench build/ui/qt/tovrin build/bench/tovrin_floor_window "$runs" \
     "${2:-60}"
 
 exe=build-windows/ui/win32/Tovrin.exe
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 x86_64-w64-mingw32-strip -o "$work/stripped.exe" "$exe"
 echo
 echo "Tovrin.exe: $(stat -c %s "$exe") bytes as built, $(stat -c %s "$work/stripped.exe") bytes" \

@@ -524,21 +524,9 @@ expect_dialog_closed "Esc"
 expect "$board" "$bells_now" "Press under the dialog changed nothing"
 check_cells "after the dialog" ""
 
-# Solved by Press alone, from a board that can be solved (Alt+M until there is one).
+# Solved by Press alone: every mix can be solved.
 solution=$("$probe" solve $layout)
-for _ in $(seq 20); do
-    [ "$solution" != none ] && break
-    old=$layout
-    xdotool key alt+m
-    for _ in $(seq 40); do
-        read_board && [ "$layout" != "$old" ] && break
-        sleep 0.1
-    done
-    sleep 0.3
-    read_board
-    solution=$("$probe" solve $layout)
-done
-[ "$solution" != none ] || fail "no solvable layout in 20 mixes"
+[ "$solution" != none ] || fail "the mix $layout cannot be solved"
 acc solve press $solution
 [ "$(grep -c '^press [0-9]*: S_OK, changes .*:name.*:name' "$acc_file")" -eq \
     "$(echo $solution | wc -w)" ] || fail "a Press of the solution did not move a tile"

@@ -18,7 +18,7 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-. "$(dirname "$0")/game_end.sh"
+. "$(dirname "$0")/../game_end.sh"
 
 window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tovrin$' | head -n 1) ||
     fail "no window titled Tovrin within 10 s"

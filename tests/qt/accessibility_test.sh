@@ -42,7 +42,7 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-. "$here/game_end.sh"
+. "$here/../game_end.sh"
 
 case $mode in
 always-on) a11y=0 ;;

@@ -48,7 +48,8 @@ build_and_test() {
 suite "Normal build (build/)" build_and_test build
 
 # The same suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+# Quoted, so that a clone whose path has spaces or colons still finds its suppressions.
+export LSAN_OPTIONS="suppressions='$PWD/tests/lsan.supp':print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 suite "Under sanitizers (build-sanitize/)" build_and_test build-sanitize -DTOVRIN_SANITIZE=ON
 

@@ -53,4 +53,4 @@ desktop-file-validate "$entry"
 echo "desktop-file-validate: no complaints"
 appstreamcli validate --no-net "$metainfo"
 
-sh "$here/real_window_test.sh" "$program"
+sh "$here/../qt/real_window_test.sh" "$program"

@@ -64,5 +64,6 @@ test('Node versions: turned away below the floor, by number and not by text', ()
 test('Node versions: a range other than ">=" stops the check rather than being guessed at', () => {
   const got = run('v20.20.2', ['>=4', '^18.0.0 || >=20']);
   assert.notEqual(got.status, 0);
-  assert.match(got.output, /cannot read these ranges: node_modules\/p1 wants Node \^18\.0\.0\|\|>=20/);
+  assert.match(got.output,
+               /cannot read these ranges: node_modules\/p1 wants Node \^18\.0\.0\|\|>=20\n/);
 });

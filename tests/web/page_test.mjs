@@ -58,10 +58,13 @@ after(async () => {
   await browser?.close();
 });
 
-// Notes each tone the page starts, every wire it lays between audio nodes and every level it gives
-// an audio parameter; the tones themselves still play. Also collects breaches of the page's policy.
+// Counts the beeps a player hears: each tone the page starts whose wires, once the code that
+// started it has run, lead to its context's speakers through no gain that never rises above a
+// whisper (-40 dB); a gain that is never set passes its input as it is. The tones still play.
+// Also collects breaches of the page's policy.
 function instrument() {
   window.__tones = [];
+  window.__heard = 0;
   window.__violations = [];
   const wires = new WeakMap();
   const connect = AudioNode.prototype.connect;
@@ -69,6 +72,16 @@ function instrument() {
     if (!wires.has(this)) wires.set(this, new Set());
     wires.get(this).add(target);
     return connect.call(this, target, ...rest);
+  };
+  const disconnect = AudioNode.prototype.disconnect;
+  AudioNode.prototype.disconnect = function (...args) {
+    const [target] = args;
+    if (target instanceof AudioNode || target instanceof AudioParam) {
+      wires.get(this)?.delete(target);
+    } else {
+      wires.delete(this);
+    }
+    return disconnect.apply(this, args);
   };
   const loudest = new WeakMap();
   const note = (param, ...levels) => loudest.set(
@@ -91,11 +104,9 @@ function instrument() {
     note(this, level);
     value.set.call(this, level);
   }});
-  // A tone is heard when wires lead from it to its context's speakers through no gain that is
-  // never above a whisper (-40 dB); a gain that is never set passes its input as it is.
   const open = node => !(node instanceof GainNode) ||
       (loudest.has(node.gain) ? loudest.get(node.gain) : node.gain.defaultValue) >= 0.01;
-  window.__heard = () => window.__tones.filter(tone => {
+  const heard = tone => {
     const seen = new Set([tone]);
     const queue = [tone];
     while (queue.length > 0) {
@@ -108,10 +119,13 @@ function instrument() {
       }
     }
     return false;
-  }).length;
+  };
   const start = AudioScheduledSourceNode.prototype.start;
   AudioScheduledSourceNode.prototype.start = function (...args) {
-    if (this instanceof OscillatorNode) window.__tones.push(this);
+    if (this instanceof OscillatorNode) {
+      window.__tones.push(this);
+      queueMicrotask(() => window.__heard += heard(this) ? 1 : 0);
+    }
     return start.apply(this, args);
   };
   document.addEventListener('securitypolicyviolation', event => {
@@ -151,8 +165,7 @@ async function close({context, page, problems}) {
   assert.deepEqual([...problems, ...violations], [], 'console errors, failed or outside requests');
 }
 
-// The beeps a player hears: a tone that never reaches the speakers is no beep.
-const beeps = page => page.evaluate(() => window.__heard());
+const beeps = page => page.evaluate(() => window.__heard);
 
 // The nine cells, what they hold as a screen reader hears it from their name. A hint takes
 // over a cell's description, which otherwise says where it stands.

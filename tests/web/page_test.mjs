@@ -61,7 +61,7 @@ after(async () => {
 // Counts the beeps a player hears: each tone the page starts whose wires, once the code that
 // started it has run, lead to its context's speakers through no gain that never rises above a
 // whisper (-40 dB); a gain that is never set passes its input as it is. The tones still play.
-// Also collects breaches of the page's policy.
+// Also collects tones that go on for more than a second, and breaches of the page's policy.
 function instrument() {
   window.__tones = [];
   window.__heard = 0;
@@ -120,11 +120,22 @@ function instrument() {
     }
     return false;
   };
+  const stops = new WeakMap();
+  const stop = AudioScheduledSourceNode.prototype.stop;
+  AudioScheduledSourceNode.prototype.stop = function (...args) {
+    stops.set(this, args[0] ?? 0);
+    return stop.apply(this, args);
+  };
   const start = AudioScheduledSourceNode.prototype.start;
   AudioScheduledSourceNode.prototype.start = function (...args) {
     if (this instanceof OscillatorNode) {
       window.__tones.push(this);
-      queueMicrotask(() => window.__heard += heard(this) ? 1 : 0);
+      const from = Math.max(args[0] ?? 0, this.context.currentTime);
+      queueMicrotask(() => {
+        window.__heard += heard(this) ? 1 : 0;
+        const until = stops.has(this) ? Math.max(stops.get(this), from) : Infinity;
+        if (until - from > 1) window.__violations.push(`a tone of ${until - from} s`);
+      });
     }
     return start.apply(this, args);
   };
@@ -162,7 +173,8 @@ async function open({ratio = 1, url = pageUrl} = {}) {
 async function close({context, page, problems}) {
   const violations = page.isClosed() ? [] : await page.evaluate(() => window.__violations);
   await context.close();
-  assert.deepEqual([...problems, ...violations], [], 'console errors, failed or outside requests');
+  assert.deepEqual([...problems, ...violations], [],
+                   'console errors, failed or outside requests, breaches of policy, endless tones');
 }
 
 const beeps = page => page.evaluate(() => window.__heard);

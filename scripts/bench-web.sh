@@ -6,13 +6,29 @@
 set -eu
 cd "$(dirname "$0")/.."
 
+# emscripten brings Debian's Node, whose npm is a package of its own; another Node brings its npm.
+npm=""
+command -v npm >/dev/null 2>&1 || npm=npm
+# shellcheck disable=SC2086 # npm is one word or none
 sh scripts/deps.sh ca-certificates cmake ninja-build emscripten googletest chromium \
-    fonts-dejavu-core
-command -v npm >/dev/null 2>&1 || sh scripts/deps.sh npm
-# Playwright comes with the test files, pinned by their lock file.
-emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=ON \
-    >/dev/null
+    fonts-dejavu-core $npm
+node=$(command -v node || echo node)
+sh tests/web/need_node.sh "$node"
+# Playwright comes with the test files, pinned by their lock file. emcmake names the command it
+# runs on stderr: that goes to the log too, shown only on failure.
+mkdir -p build-web
+if ! emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=ON \
+    -DTOVRIN_NODE="$node" >build-web/configure.log 2>&1; then
+    cat build-web/configure.log >&2
+    echo "Configuring build-web failed; its log is build-web/configure.log" >&2
+    exit 1
+fi
 cmake --build build-web --target tovrin_page tovrin_web_test_files >/dev/null
 echo "The browser page in headless Chromium:"
-node bench/web_bench.mjs build-web/ui/web/tovrin.html build-web/tests/web/npm/node_modules \
+# Chromium keeps its crash reports and caches under the home folder whatever its profile: a
+# scratch home keeps them out of the user's.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+HOME=$scratch XDG_CONFIG_HOME=$scratch/.config XDG_CACHE_HOME=$scratch/.cache \
+    "$node" bench/web_bench.mjs build-web/ui/web/tovrin.html build-web/tests/web/npm/node_modules \
     /usr/bin/chromium "${1:-10}" "${2:-60}"

@@ -6,13 +6,23 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-# emscripten brings Node; npm comes with Node where Node is not Debian's.
+# emscripten brings Debian's Node, whose npm is a package of its own; another Node brings its npm.
+npm=""
+command -v npm >/dev/null 2>&1 || npm=npm
+# shellcheck disable=SC2086 # npm is one word or none
 sh scripts/deps.sh ca-certificates cmake ninja-build emscripten googletest chromium \
-    fonts-dejavu-core fonts-liberation2
-command -v npm >/dev/null 2>&1 || sh scripts/deps.sh npm
+    fonts-dejavu-core fonts-liberation2 $npm
+node=$(command -v node || echo node)
+sh tests/web/need_node.sh "$node"
 
-emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=ON \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+# emcmake names the command it runs on stderr: that goes to the log too, shown only on failure.
+mkdir -p build-web
+if ! emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=ON \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DTOVRIN_NODE="$node" >build-web/configure.log 2>&1; then
+    cat build-web/configure.log >&2
+    echo "Configuring build-web failed; its log is build-web/configure.log" >&2
+    exit 1
+fi
 cmake --build build-web
 cd build-web
 ctest --output-on-failure

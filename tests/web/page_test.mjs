@@ -58,14 +58,85 @@ after(async () => {
   await browser?.close();
 });
 
-// Counts each beep as the page starts its tone, and keeps the audio context it plays in, to see
-// that it runs; the tone itself still plays. Also collects breaches of the page's policy.
+// Counts the beeps a player hears: each tone the page starts whose wires, once the code that
+// started it has run, lead to its context's speakers through no gain that never rises above a
+// whisper (-40 dB); a gain that is never set passes its input as it is. The tones still play.
+// Also collects tones that go on for more than a second, and breaches of the page's policy.
 function instrument() {
-  window.__beeps = [];
+  window.__tones = [];
+  window.__heard = 0;
   window.__violations = [];
+  const wires = new WeakMap();
+  const connect = AudioNode.prototype.connect;
+  AudioNode.prototype.connect = function (target, ...rest) {
+    if (!wires.has(this)) wires.set(this, new Set());
+    wires.get(this).add(target);
+    return connect.call(this, target, ...rest);
+  };
+  const disconnect = AudioNode.prototype.disconnect;
+  AudioNode.prototype.disconnect = function (...args) {
+    const [target] = args;
+    if (target instanceof AudioNode || target instanceof AudioParam) {
+      wires.get(this)?.delete(target);
+    } else {
+      wires.delete(this);
+    }
+    return disconnect.apply(this, args);
+  };
+  const loudest = new WeakMap();
+  const note = (param, ...levels) => loudest.set(
+      param, Math.max(loudest.get(param) ?? 0, ...levels.map(Math.abs)));
+  for (const name of ['setValueAtTime', 'linearRampToValueAtTime', 'exponentialRampToValueAtTime',
+                      'setTargetAtTime']) {
+    const set = AudioParam.prototype[name];
+    AudioParam.prototype[name] = function (level, ...rest) {
+      note(this, level);
+      return set.call(this, level, ...rest);
+    };
+  }
+  const curve = AudioParam.prototype.setValueCurveAtTime;
+  AudioParam.prototype.setValueCurveAtTime = function (levels, ...rest) {
+    note(this, ...levels);
+    return curve.call(this, levels, ...rest);
+  };
+  const value = Object.getOwnPropertyDescriptor(AudioParam.prototype, 'value');
+  Object.defineProperty(AudioParam.prototype, 'value', {...value, set(level) {
+    note(this, level);
+    value.set.call(this, level);
+  }});
+  const open = node => !(node instanceof GainNode) ||
+      (loudest.has(node.gain) ? loudest.get(node.gain) : node.gain.defaultValue) >= 0.01;
+  const heard = tone => {
+    const seen = new Set([tone]);
+    const queue = [tone];
+    while (queue.length > 0) {
+      for (const next of wires.get(queue.shift()) ?? []) {
+        if (next === tone.context.destination) return true;
+        if (next instanceof AudioNode && !seen.has(next) && open(next)) {
+          seen.add(next);
+          queue.push(next);
+        }
+      }
+    }
+    return false;
+  };
+  const stops = new WeakMap();
+  const stop = AudioScheduledSourceNode.prototype.stop;
+  AudioScheduledSourceNode.prototype.stop = function (...args) {
+    stops.set(this, args[0] ?? 0);
+    return stop.apply(this, args);
+  };
   const start = AudioScheduledSourceNode.prototype.start;
   AudioScheduledSourceNode.prototype.start = function (...args) {
-    if (this instanceof OscillatorNode) window.__beeps.push(this.context);
+    if (this instanceof OscillatorNode) {
+      window.__tones.push(this);
+      const from = Math.max(args[0] ?? 0, this.context.currentTime);
+      queueMicrotask(() => {
+        window.__heard += heard(this) ? 1 : 0;
+        const until = stops.has(this) ? Math.max(stops.get(this), from) : Infinity;
+        if (until - from > 1) window.__violations.push(`a tone of ${until - from} s`);
+      });
+    }
     return start.apply(this, args);
   };
   document.addEventListener('securitypolicyviolation', event => {
@@ -102,10 +173,11 @@ async function open({ratio = 1, url = pageUrl} = {}) {
 async function close({context, page, problems}) {
   const violations = page.isClosed() ? [] : await page.evaluate(() => window.__violations);
   await context.close();
-  assert.deepEqual([...problems, ...violations], [], 'console errors, failed or outside requests');
+  assert.deepEqual([...problems, ...violations], [],
+                   'console errors, failed or outside requests, breaches of policy, endless tones');
 }
 
-const beeps = page => page.evaluate(() => window.__beeps.length);
+const beeps = page => page.evaluate(() => window.__heard);
 
 // The nine cells, what they hold as a screen reader hears it from their name. A hint takes
 // over a cell's description, which otherwise says where it stands.
@@ -397,7 +469,8 @@ test('play: 40 random clicks and 40 arrow keys follow an independent model of th
   assert.deepEqual(comparePictures(decodePng(await page.screenshot()), await cells(page), 1), [],
                    `TOVRIN_SEED=${seed}: the pictures after play`);
   // A context made at the first press may start a moment later; its tones play from then on.
-  const states = await page.evaluate(() => [...new Set(window.__beeps)].map(c => c.state));
+  const states = await page.evaluate(
+      () => [...new Set(window.__tones.map(tone => tone.context))].map(c => c.state));
   assert.deepEqual(states, ['running'], 'every beep goes to one running audio context');
   await close(session);
 });

@@ -72,18 +72,9 @@ wine_prefix "$loader" || fail "cannot make the Wine prefix $WINEPREFIX"
 prefix=ready
 default_settings || true
 
-# Waits for a listener started in the background to write "ready" to its file.
-ready() { # file
-    for _ in $(seq 100); do
-        grep -qx ready "$1" && return 0
-        sleep 0.1
-    done
-    fail "no 'ready' in $1"
-}
-
 "$probe" bells >"$bells" 2>&1 &
 listener=$!
-ready "$bells"
+"$probe" ready "$bells"
 
 # --- Reading and playing the window ------------------------------------------------------
 
@@ -310,7 +301,7 @@ expect_state_events() { # what command...
     shift
     "$loader" "$accprobe" watch >"$work/acc-watch.txt" 2>&1 </dev/null &
     watcher=$!
-    ready "$work/acc-watch.txt"
+    "$probe" ready "$work/acc-watch.txt"
     "$@"
     wait $watcher || { cat "$work/acc-watch.txt"; fail "$what: a cell's state changed in silence"; }
     echo "ok: $what: state change events from all nine cells"
@@ -393,7 +384,7 @@ expect "$moved" "$bells_now" "the move again"
 # Hint: heard as the hinted cell's new description, seen as a blink of that cell.
 "$loader" "$accprobe" hear >"$work/acc-hear.txt" 2>&1 </dev/null &
 hearer=$!
-ready "$work/acc-hear.txt"
+"$probe" ready "$work/acc-hear.txt"
 xdotool key ctrl+h
 "$probe" frames "$window" "$dpi" 2 >"$work/frames.txt"
 wait $hearer || { cat "$work/acc-hear.txt"; fail "Ctrl+H: no description change heard"; }

@@ -6,6 +6,8 @@
 // exits with status 1. DPI is the game's dpi: 96, 120, 144 or 192; SHOWN is nine picture numbers
 // in one argument, "p5 p6 p7 p10 p11 p12 p15 p16 p17"; BELLS is the file that `bells` writes.
 //   winprobe wm                        waits up to 5 s for a window manager
+//   winprobe ready FILE                waits up to 10 s for a listener started in the background
+//                                      to write a line "ready" to FILE
 //   winprobe bells                     "ready", then a line "bell" per XkbBellNotify
 //   winprobe rung BELLS                the bells counted so far
 //   winprobe rang BELLS COUNT WHAT     half a second on, exactly COUNT bells counted
@@ -945,6 +947,21 @@ int main(int argc, char* argv[]) {
                 return !cardinals(DefaultRootWindow(display()), "_NET_SUPPORTING_WM_CHECK").empty();
             })) {
             fail("no window manager");
+        }
+        return 0;
+    }
+    if (command == "ready" && args(1)) {
+        const std::string file = argv[2];
+        if (!within(10, [&] {
+                std::ifstream in(file);
+                for (std::string line; std::getline(in, line);) {
+                    if (line == "ready") {
+                        return true;
+                    }
+                }
+                return false;
+            })) {
+            fail("no 'ready' in " + file);
         }
         return 0;
     }

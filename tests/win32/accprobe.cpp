@@ -1,24 +1,53 @@
-// Windows-side helper of the Win32 window test: reads the running game as a screen reader does,
-// from another process, through AccessibleObjectFromWindow (MSAA), and the author dialog's
-// labels through their windows.
-//   accprobe cells        one line per board cell, in reading order: its role, state, name,
-//                         default action and place; then "layout P5 ... P17", the picture each
-//                         name stands for ("?" for a name that is none of them)
-//   accprobe start        the name and description of the control with the focus
-//   accprobe press C...   a screen reader's Press (accDoDefaultAction) on each cell C in turn;
-//                         fails unless every cell whose name or state a press changed has told
-//                         a listener so (EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_STATECHANGE)
+// Windows-side helper of the Win32 window test: reads and plays the running game as a screen
+// reader does, from another process, through AccessibleObjectFromWindow (MSAA), sends it the
+// messages that a screen reader's proxy or another program can, and checks what it sees. A check
+// prints its findings indented, then "ok: ..." when it holds, else "FAIL: ..." and exits with
+// status 1. SHOWN is nine picture numbers in one argument, "p5 p6 ... p17", as the cells' names
+// give them (tests/win32/shown.h).
+//   accprobe board WHAT SHOWN CLOSED
+//                         every cell a push button with the action Press at its window's place,
+//                         the names those of SHOWN, unavailable exactly the cells CLOSED ("5 6 7",
+//                         or none)
+//   accprobe layout       the board SHOWN as the names give it, alone on a line
+//   accprobe start        the control with the focus at start says what the game is and how to
+//                         play
+//   accprobe press moves|stays|refused C...
+//                         a screen reader's Press (accDoDefaultAction) on each cell C in turn,
+//                         each of which must slide that cell's tile; take it and change nothing
+//                         (a refused move's beep); or be refused. Every cell whose name or
+//                         state a Press changed must tell a listener so (EVENT_OBJECT_NAMECHANGE,
+//                         EVENT_OBJECT_STATECHANGE)
+//   accprobe described C TEXT | none
+//                         cell C's description is TEXT and every other cell's says where it
+//                         stands; with none, every cell's says where it stands
+//   accprobe named C TEXT cell C's name is TEXT
+//   accprobe inert ROUTE...
+//                         under the author dialog, each ROUTE in turn reaches the game and
+//                         changes nothing: no cell's name, state or description, nor the caption;
+//                         one dialog still, and the game still there
+//   accprobe acts ROUTE...
+//                         each ROUTE in turn does what it should: mix and click-mix a fresh mix;
+//                         undo, redo, press-C and cell-C one move (undo the one before it); hint
+//                         a description on one cell; solve a move; author one dialog, which OK
+//                         then closes; exit and click-exit the end of the game
+//     A ROUTE is click-mix or click-exit (BM_CLICK to the button, as a screen reader's proxy
+//     presses it); author, mix, exit, undo, redo, hint or solve (WM_COMMAND with the command's
+//     id, as its menu item, access key or button sends it); press-C (Press on cell C); or cell-C
+//     (WM_COMMAND with the cell's id, as its click sends it)
 //   accprobe watch        after a line "ready", waits up to 10 s for a state change event from
 //                         every cell; fails if one stays silent
 //   accprobe hear         after a line "ready", waits up to 10 s for a cell to tell a listener
 //                         that its description changed, and prints "cell C: description D",
 //                         fetched for that event as a screen reader does
-//   accprobe menuline     the height of one line of a menu bar, as the system metrics give it
+//   accprobe menuline     the height of one line of a menu bar, as the system metrics give it,
+//                         alone on a line
 //   accprobe labels [wider]
 //                         the author dialog's labels: the name starts where "Written by : "
 //                         ends, and each is as wide as its text in the table's font; with
 //                         "wider", that text must also run past the name's place in the table
+#include "commands.h"
 #include "controls.h"
+#include "shown.h"
 #include "winutil.h"
 
 #include <algorithm>
@@ -26,9 +55,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
+#include <deque>
 #include <fcntl.h>
 #include <io.h>
 #include <oleacc.h>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -36,6 +67,8 @@
 
 namespace {
 
+using tovrin::test::Shown;
+using tovrin::test::shownText;
 using tovrin::win32::wide;
 
 // MinGW's IID_IAccessible resolves to an import thunk; __uuidof gives the id itself.
@@ -47,12 +80,25 @@ const IID& kIidAccessible = __uuidof(IAccessible);
     std::exit(1);
 }
 
+void ok(const std::string& what) {
+    std::printf("ok: %s\n", what.c_str());
+}
+
 std::string narrow(const std::wstring& text) {
     std::string out;
     for (wchar_t c : text) {
         out += c < 128 ? static_cast<char>(c) : '?';
     }
     return out;
+}
+
+int number(const char* text) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (*text == '\0' || *end != '\0') {
+        fail(std::string("not a number: '") + text + "'");
+    }
+    return static_cast<int>(value);
 }
 
 HWND gameWindow() {
@@ -99,6 +145,15 @@ std::vector<Cell> cells(HWND window) {
     return out;
 }
 
+std::size_t indexOf(const std::vector<Cell>& board, int number) {
+    const auto cell = std::find_if(board.begin(), board.end(),
+                                   [number](const Cell& c) { return c.number == number; });
+    if (cell == board.end()) {
+        fail("no cell " + std::to_string(number));
+    }
+    return static_cast<std::size_t>(cell - board.begin());
+}
+
 IAccessible* objectOf(HWND hwnd) {
     IAccessible* object = nullptr;
     const HRESULT hr = AccessibleObjectFromWindow(
@@ -108,6 +163,23 @@ IAccessible* objectOf(HWND hwnd) {
     }
     return object;
 }
+
+// One object for each cell: they answer for their cells as they are at each call.
+struct Objects {
+    explicit Objects(const std::vector<Cell>& board) {
+        for (const Cell& cell : board) {
+            all.push_back(objectOf(cell.hwnd));
+        }
+    }
+    ~Objects() {
+        for (IAccessible* object : all) {
+            object->Release();
+        }
+    }
+    Objects(const Objects&) = delete;
+    Objects& operator=(const Objects&) = delete;
+    std::vector<IAccessible*> all;
+};
 
 VARIANT self() {
     VARIANT v;
@@ -173,47 +245,110 @@ int pictureOf(const std::string& name) {
     return name.compare(0, solved.size(), solved) == 0 ? 17 : -1;
 }
 
+// What a screen reader reads of one cell.
 struct Seen {
     std::string name;
-    long state;
+    long state = 0;
+    std::string description;
+    bool operator==(const Seen&) const = default;
 };
 
-std::array<Seen, 9> readAll(const std::vector<IAccessible*>& objects) {
-    std::array<Seen, 9> out;
-    for (std::size_t i = 0; i < 9; ++i) {
-        out[i] = {text(objects[i], &IAccessible::get_accName),
-                  integer(objects[i], &IAccessible::get_accState)};
+std::vector<Seen> readAll(const Objects& objects) {
+    std::vector<Seen> out;
+    for (IAccessible* object : objects.all) {
+        out.push_back({text(object, &IAccessible::get_accName),
+                       integer(object, &IAccessible::get_accState),
+                       text(object, &IAccessible::get_accDescription)});
     }
     return out;
 }
 
-int readCells() {
+// The board as the names give it; a name that is no picture's reads as -1 and no board.
+std::optional<Shown> shownOf(const std::vector<Seen>& seen) {
+    Shown out{};
+    for (std::size_t i = 0; i < 9; ++i) {
+        out[i] = pictureOf(seen[i].name);
+        if (out[i] < 0) {
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+std::string shownOrNames(const std::vector<Seen>& seen) {
+    const std::optional<Shown> board = shownOf(seen);
+    if (board) {
+        return shownText(*board);
+    }
+    std::string out;
+    for (const Seen& cell : seen) {
+        out += "\"" + cell.name + "\" ";
+    }
+    return out;
+}
+
+// Where a screen reader says a cell stands, written out here apart from the game's table.
+std::string placeText(int cell) {
+    return "Row " + std::to_string(cell / 5) + ", column " + std::to_string(cell % 5 + 1);
+}
+
+int readLayout() {
     const std::vector<Cell> board = cells(gameWindow());
-    std::string layout;
-    for (const Cell& cell : board) {
+    const Objects objects(board);
+    std::printf("%s\n", shownOrNames(readAll(objects)).c_str());
+    return 0;
+}
+
+int checkBoard(const std::string& what, const std::string& want, const std::string& closed) {
+    const std::optional<Shown> wanted = tovrin::test::parseShown(want);
+    if (!wanted) {
+        fail("not a board: '" + want + "'");
+    }
+    std::set<int> unavailable;
+    if (closed != "none") {
+        for (std::size_t at = 0; at < closed.size();) {
+            const std::size_t end = std::min(closed.find(' ', at), closed.size());
+            unavailable.insert(number(closed.substr(at, end - at).c_str()));
+            at = end + 1;
+        }
+    }
+    const std::vector<Cell> board = cells(gameWindow());
+    std::string faults;
+    Shown names{};
+    for (std::size_t i = 0; i < board.size(); ++i) {
+        const Cell& cell = board[i];
         IAccessible* object = objectOf(cell.hwnd);
         const std::string name = text(object, &IAccessible::get_accName);
+        const std::string action = text(object, &IAccessible::get_accDefaultAction);
         const long role = integer(object, &IAccessible::get_accRole);
         const long state = integer(object, &IAccessible::get_accState);
         long left = 0, top = 0, width = 0, height = 0;
         object->accLocation(&left, &top, &width, &height, self());
         RECT r;
         GetWindowRect(cell.hwnd, &r);
-        std::printf("cell %d: role %ld (%s), state %ld (%s), name \"%s\", action \"%s\", "
+        const bool there = left == r.left && top == r.top && width == r.right - r.left &&
+                           height == r.bottom - r.top;
+        std::printf("    cell %d: role %ld (%s), state %ld (%s), name \"%s\", action \"%s\", "
                     "description \"%s\", at %ld %ld %ldx%ld, window %s\n",
                     cell.number, role, roleText(role).c_str(), state, stateText(state).c_str(),
-                    name.c_str(), text(object, &IAccessible::get_accDefaultAction).c_str(),
+                    name.c_str(), action.c_str(),
                     text(object, &IAccessible::get_accDescription).c_str(), left, top, width,
-                    height,
-                    left == r.left && top == r.top && width == r.right - r.left &&
-                            height == r.bottom - r.top
-                        ? "same"
-                        : "differs");
-        const int k = pictureOf(name);
-        layout += (layout.empty() ? "" : " ") + (k < 0 ? std::string("?") : std::to_string(k));
+                    height, there ? "same" : "differs");
         object->Release();
+        const long wantState = unavailable.count(cell.number) != 0 ? STATE_SYSTEM_UNAVAILABLE : 0;
+        if (role != ROLE_SYSTEM_PUSHBUTTON || state != wantState || action != "Press" || !there) {
+            faults += " " + std::to_string(cell.number);
+        }
+        names[i] = pictureOf(name);
     }
-    std::printf("layout %s\n", layout.c_str());
+    if (!faults.empty()) {
+        fail(what + ": not a push button with Press where its window is, unavailable as '" +
+             closed + "': cells" + faults);
+    }
+    if (names != *wanted) {
+        fail(what + ": the names say '" + shownText(names) + "', not '" + want + "'");
+    }
+    ok(what + ": nine push buttons with Press named by the board, unavailable: " + closed);
     return 0;
 }
 
@@ -226,10 +361,47 @@ int readStart() {
         fail("no control has the focus");
     }
     IAccessible* object = objectOf(thread.hwndFocus);
-    std::printf("name \"%s\"\ndescription \"%s\"\n",
-                text(object, &IAccessible::get_accName).c_str(),
-                text(object, &IAccessible::get_accDescription).c_str());
+    const std::string name = text(object, &IAccessible::get_accName);
+    const std::string description = text(object, &IAccessible::get_accDescription);
     object->Release();
+    std::printf("    name \"%s\"\n    description \"%s\"\n", name.c_str(), description.c_str());
+    const std::string begins = "Put tiles 1 to 8 in reading order", ends = "Esc ends the game.";
+    if (name != "Tovrin, a sliding-tile puzzle" || description.rfind(begins, 0) != 0 ||
+        description.size() < ends.size() ||
+        description.compare(description.size() - ends.size(), ends.size(), ends) != 0) {
+        fail("the focus at start does not say what the game is and how to play");
+    }
+    ok("the focus at start says what the game is and how to play");
+    return 0;
+}
+
+int described(int cell, const std::string& want) {
+    const std::vector<Cell> board = cells(gameWindow());
+    const Objects objects(board);
+    const std::vector<Seen> seen = readAll(objects);
+    for (std::size_t i = 0; i < board.size(); ++i) {
+        const int at = board[i].number;
+        const std::string expected = at == cell ? want : placeText(at);
+        std::printf("    cell %d: description \"%s\"\n", at, seen[i].description.c_str());
+        if (seen[i].description != expected) {
+            fail("cell " + std::to_string(at) + " describes \"" + seen[i].description +
+                 "\", not \"" + expected + "\"");
+        }
+    }
+    ok(cell == 0 ? "every cell describes where it stands"
+                 : "cell " + std::to_string(cell) + " describes \"" + want +
+                       "\", every other one where it stands");
+    return 0;
+}
+
+int named(int cell, const std::string& want) {
+    const std::vector<Cell> board = cells(gameWindow());
+    const Objects objects(board);
+    const std::string name = readAll(objects)[indexOf(board, cell)].name;
+    if (name != want) {
+        fail("cell " + std::to_string(cell) + " is named \"" + name + "\", not \"" + want + "\"");
+    }
+    ok("cell " + std::to_string(cell) + " is named \"" + want + "\"");
     return 0;
 }
 
@@ -242,7 +414,8 @@ void CALLBACK listen(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG ch
     }
 }
 
-// Runs the message loop, which the out-of-context hook needs, until `done` or `ms` have passed.
+// Runs the message loop, which the out-of-context hook and the replies to sent messages need,
+// until `done` or `ms` have passed.
 template <typename Done> void pump(DWORD ms, Done done) {
     const DWORD start = GetTickCount();
     while (!done() && GetTickCount() - start < ms) {
@@ -265,31 +438,28 @@ HWINEVENTHOOK hookGame(HWND window, DWORD first, DWORD last) {
     return hook;
 }
 
-int press(int count, char* numbers[]) {
+std::string hresultText(HRESULT hr) {
+    return hr == S_OK ? "S_OK" : hr == E_FAIL ? "E_FAIL" : std::to_string(hr);
+}
+
+int press(const std::string& mode, int count, char* numbers[]) {
+    if (mode != "moves" && mode != "stays" && mode != "refused") {
+        fail("press what: " + mode);
+    }
     const HWND window = gameWindow();
     const std::vector<Cell> board = cells(window);
-    // The objects answer for their cells as they are at each call, so one each serves throughout.
-    std::vector<IAccessible*> objects;
-    for (const Cell& cell : board) {
-        objects.push_back(objectOf(cell.hwnd));
-    }
+    const Objects objects(board);
     std::set<std::pair<HWND, DWORD>> events;
     heard = &events;
     HWINEVENTHOOK hook = hookGame(window, EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_NAMECHANGE);
-    bool allTold = true;
     for (int i = 0; i < count; ++i) {
-        const int number = std::atoi(numbers[i]);
-        const auto cell = std::find_if(board.begin(), board.end(),
-                                       [number](const Cell& c) { return c.number == number; });
-        if (cell == board.end()) {
-            fail(std::string("no cell ") + numbers[i]);
-        }
-        const std::array<Seen, 9> before = readAll(objects);
+        const int pressed = number(numbers[i]);
+        const std::size_t cell = indexOf(board, pressed);
+        const std::vector<Seen> before = readAll(objects);
         pump(20, [] { return false; }); // events of earlier changes, not this press's
         events.clear();
-        const HRESULT hr =
-            objects[static_cast<std::size_t>(cell - board.begin())]->accDoDefaultAction(self());
-        const std::array<Seen, 9> after = readAll(objects);
+        const HRESULT hr = objects.all[cell]->accDoDefaultAction(self());
+        const std::vector<Seen> after = readAll(objects);
         std::set<std::pair<HWND, DWORD>> changes;
         for (std::size_t j = 0; j < 9; ++j) {
             if (before[j].name != after[j].name) {
@@ -316,19 +486,31 @@ int press(int count, char* numbers[]) {
                 }
             }
         }
-        std::printf("press %d: %s, changes%s\n", number,
-                    hr == S_OK ? "S_OK" : (hr == E_FAIL ? "E_FAIL" : std::to_string(hr).c_str()),
+        std::printf("    press %d: %s, changes%s\n", pressed, hresultText(hr).c_str(),
                     told.empty() ? " none" : told.c_str());
-        allTold = allTold && allHeard();
+        if (!allHeard()) {
+            fail("press " + std::to_string(pressed) +
+                 ": a cell changed without telling a listener");
+        }
+        const std::optional<Shown> from = shownOf(before), to = shownOf(after);
+        const std::optional<int> moved =
+            from && to ? tovrin::test::oneMove(*from, *to) : std::nullopt;
+        const bool right = mode == "moves"
+                               ? hr == S_OK && moved == pressed
+                               : hr == (mode == "stays" ? S_OK : E_FAIL) && before == after;
+        if (!right) {
+            fail("press " + std::to_string(pressed) + ", which " + mode + ": " + hresultText(hr) +
+                 ", '" + shownOrNames(before) + "' to '" + shownOrNames(after) + "'");
+        }
     }
     UnhookWinEvent(hook);
     heard = nullptr;
-    for (IAccessible* object : objects) {
-        object->Release();
+    std::string pressed;
+    for (int i = 0; i < count; ++i) {
+        pressed += std::string(" ") + numbers[i];
     }
-    if (!allTold) {
-        fail("a cell changed without telling a listener");
-    }
+    ok("Press on" + pressed + ": each " + (mode == "moves" ? "moved its tile" : mode) +
+       ", and every change told");
     return 0;
 }
 
@@ -356,7 +538,7 @@ int watch() {
     if (!silent.empty()) {
         fail("no state change event from cells" + silent);
     }
-    std::printf("state change events from all nine cells\n");
+    ok("state change events from all nine cells");
     return 0;
 }
 
@@ -390,6 +572,298 @@ int hear() {
                     text(object, &IAccessible::get_accDescription).c_str());
         object->Release();
     }
+    return 0;
+}
+
+// --- Routes ------------------------------------------------------------------------------------
+
+// A way a command reaches the game from outside its own message loop.
+struct Route {
+    enum Way { Button, Command, Press, CellCommand } way;
+    int id; // the button's or the command's id, or the cell
+};
+
+std::optional<Route> routeOf(const std::string& name) {
+    using namespace tovrin::win32;
+    static const std::pair<const char*, Route> kNamed[] = {
+        {"click-mix", {Route::Button, kIdCmdMix}},  {"click-exit", {Route::Button, kIdCmdExit}},
+        {"author", {Route::Command, kIdMnuAuthor}}, {"mix", {Route::Command, kIdCmdMix}},
+        {"exit", {Route::Command, kIdCmdExit}},     {"undo", {Route::Command, kIdMnuUndo}},
+        {"redo", {Route::Command, kIdMnuRedo}},     {"hint", {Route::Command, kIdMnuHint}},
+        {"solve", {Route::Command, kIdMnuSolve}},
+    };
+    for (const auto& [text, route] : kNamed) {
+        if (name == text) {
+            return route;
+        }
+    }
+    for (const auto& [prefix, way] :
+         {std::pair{std::string("press-"), Route::Press}, {"cell-", Route::CellCommand}}) {
+        if (name.rfind(prefix, 0) == 0) {
+            const int cell = std::atoi(name.c_str() + prefix.size());
+            if (tovrin::test::isCellNumber(cell)) {
+                return Route{way, cell};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The game as a route may change it.
+struct Game {
+    HWND window;
+    DWORD process = 0;
+    std::vector<Cell> board;
+    Objects objects;
+
+    explicit Game(HWND w) : window(w), board(cells(w)), objects(board) {
+        GetWindowThreadProcessId(window, &process);
+    }
+    bool alive() const { return IsWindow(window) != FALSE; }
+
+    // The author dialogs the game shows.
+    std::vector<HWND> dialogs() const {
+        struct Search {
+            DWORD process;
+            std::vector<HWND> found;
+        } search{process, {}};
+        EnumWindows(
+            [](HWND w, LPARAM data) -> BOOL {
+                auto* s = reinterpret_cast<Search*>(data);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(w, &owner);
+                wchar_t title[64] = {};
+                GetWindowTextW(w, title, 64);
+                if (owner == s->process && IsWindowVisible(w) &&
+                    title == wide(tovrin::controls::kAuthSpokenName)) {
+                    s->found.push_back(w);
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+
+    struct State {
+        std::vector<Seen> cells;
+        std::wstring caption;
+        bool operator==(const State&) const = default;
+    };
+    State state() const {
+        wchar_t caption[128] = {};
+        GetWindowTextW(window, caption, 128);
+        return {readAll(objects), caption};
+    }
+    // Read again until two readings agree: a step of Solve may fall between two cells' names.
+    State settled() const {
+        State now = state();
+        for (int i = 0; i < 10; ++i) {
+            State again = state();
+            if (again == now) {
+                break;
+            }
+            now = std::move(again);
+        }
+        return now;
+    }
+
+    // Sends the route's message, as a screen reader's proxy or another program would, and waits
+    // up to 5 s until the game has answered, has opened one more dialog or has gone.
+    std::string send(const std::string& name, const Route& route) {
+        if (route.way == Route::Press) {
+            return hresultText(objects.all[indexOf(board, route.id)]->accDoDefaultAction(self()));
+        }
+        HWND to = window;
+        UINT message = WM_COMMAND;
+        WPARAM wParam = MAKEWPARAM(route.id, 0);
+        LPARAM lParam = 0;
+        if (route.way == Route::Button) {
+            to = GetDlgItem(window, route.id);
+            message = BM_CLICK;
+            wParam = 0;
+        } else if (route.way == Route::CellCommand) {
+            const HWND cell = board[indexOf(board, route.id)].hwnd;
+            wParam = MAKEWPARAM(GetDlgCtrlID(cell), BN_CLICKED);
+            lParam = reinterpret_cast<LPARAM>(cell);
+        }
+        if (to == nullptr) {
+            fail(name + ": no window to send it to");
+        }
+        // A callback, not SendMessage: a second author dialog would hold the answer back until
+        // it closes, after this wait, so the flag outlives it.
+        bool& answered = answers.emplace_back(false);
+        const std::size_t open = dialogs().size();
+        SendMessageCallbackW(
+            to, message, wParam, lParam,
+            [](HWND, UINT, ULONG_PTR flag, LRESULT) { *reinterpret_cast<bool*>(flag) = true; },
+            reinterpret_cast<ULONG_PTR>(&answered));
+        pump(5000, [&] { return answered || !alive() || dialogs().size() > open; });
+        return answered ? "answered" : "no answer";
+    }
+
+    std::deque<bool> answers; // a deque keeps each in place
+};
+
+std::string changes(const Game::State& before, const Game::State& after,
+                    const std::vector<Cell>& board) {
+    std::string out;
+    for (std::size_t i = 0; i < board.size(); ++i) {
+        const Seen& b = before.cells[i];
+        const Seen& a = after.cells[i];
+        const std::string cell = " cell " + std::to_string(board[i].number);
+        if (b.name != a.name) {
+            out += cell + " name \"" + b.name + "\" to \"" + a.name + "\";";
+        }
+        if (b.state != a.state) {
+            out +=
+                cell + " state " + std::to_string(b.state) + " to " + std::to_string(a.state) + ";";
+        }
+        if (b.description != a.description) {
+            out += cell + " description \"" + b.description + "\" to \"" + a.description + "\";";
+        }
+    }
+    if (before.caption != after.caption) {
+        out += " the caption to \"" + narrow(after.caption) + "\";";
+    }
+    return out;
+}
+
+int inert(int count, char* names[]) {
+    Game game(gameWindow());
+    if (game.dialogs().size() != 1 || IsWindowEnabled(game.window)) {
+        fail("no author dialog over the game");
+    }
+    const Game::State before = game.settled();
+    const auto unchanged = [&](const std::string& what) {
+        if (!game.alive()) {
+            fail(what + " under the author dialog ended the game");
+        }
+        const std::size_t open = game.dialogs().size();
+        if (open != 1) {
+            fail(what + " under the author dialog: " + std::to_string(open) + " dialogs");
+        }
+        const std::string changed = changes(before, game.settled(), game.board);
+        if (!changed.empty()) {
+            fail(what + " under the author dialog changed" + changed);
+        }
+    };
+    for (int i = 0; i < count; ++i) {
+        const std::optional<Route> route = routeOf(names[i]);
+        if (!route) {
+            fail(std::string("no route ") + names[i]);
+        }
+        const std::string answer = game.send(names[i], *route);
+        // Time for what it might set going, such as Solve's first steps, to show.
+        pump(700, [] { return false; });
+        unchanged(names[i]);
+        std::printf("    %s: %s, nothing changed\n", names[i], answer.c_str());
+    }
+    pump(1500, [] { return false; });
+    unchanged("a route");
+    ok("under the author dialog no route changed the board, the caption or the dialog: " +
+       shownOrNames(before.cells));
+    return 0;
+}
+
+int acts(int count, char* names[]) {
+    Game game(gameWindow());
+    std::optional<Game::State> undoable; // the state a move made from, for undo to come back to
+    for (int i = 0; i < count; ++i) {
+        const std::string name = names[i];
+        const std::optional<Route> route = routeOf(name);
+        if (!route) {
+            fail("no route " + name);
+        }
+        if (!game.alive()) {
+            fail(name + ": the game has ended");
+        }
+        const Game::State before = game.settled();
+        const std::optional<Shown> from = shownOf(before.cells);
+        const std::string answer = game.send(name, *route);
+        std::string done;
+        if (name == "mix" || name == "click-mix") {
+            const std::optional<Shown> to = shownOf(game.settled().cells);
+            const std::string fault =
+                from && to ? tovrin::test::mixFault(*to, tovrin::test::blankCell(*from)) : "names";
+            if (!fault.empty() || to == from) {
+                fail(name + " did not mix: '" + shownOrNames(before.cells) + "' to '" +
+                     shownOrNames(game.settled().cells) + "' " + fault);
+            }
+            done = "mixed " + shownText(*to);
+            undoable.reset();
+        } else if (name == "undo" || name == "redo" || route->way == Route::Press ||
+                   route->way == Route::CellCommand) {
+            const Game::State after = game.settled();
+            const std::optional<Shown> to = shownOf(after.cells);
+            // Undo takes a move back: the undone move leads from its board to the one before.
+            const std::optional<int> moved = !from || !to     ? std::nullopt
+                                             : name == "undo" ? tovrin::test::oneMove(*to, *from)
+                                                              : tovrin::test::oneMove(*from, *to);
+            const bool back = name != "undo" || !undoable || after.cells == undoable->cells;
+            if (!moved || (name != "undo" && name != "redo" && moved != route->id) || !back) {
+                fail(name + " made no move of its own: '" + shownOrNames(before.cells) + "' to '" +
+                     shownOrNames(after.cells) + "'");
+            }
+            done = std::string(name == "undo" ? "took back the move from cell "
+                                              : "the move from cell ") +
+                   std::to_string(*moved) + ": " + shownText(*to);
+            undoable = before;
+            if (name == "undo") {
+                undoable.reset();
+            }
+        } else if (name == "hint") {
+            const Game::State after = game.settled();
+            std::string hinted;
+            int hints = 0;
+            for (std::size_t c = 0; c < game.board.size(); ++c) {
+                if (after.cells[c].description != before.cells[c].description) {
+                    ++hints;
+                    hinted = after.cells[c].description;
+                }
+            }
+            if (shownOf(after.cells) != from || hints != 1 || hinted.rfind("Slide tile ", 0) != 0) {
+                fail("hint gave no hint:" + changes(before, after, game.board));
+            }
+            done = "\"" + hinted + "\"";
+        } else if (name == "solve") {
+            pump(5000, [&] { return shownOf(game.state().cells) != from; });
+            const std::optional<Shown> to = shownOf(game.settled().cells);
+            // One step, or two where a step fell between two readings.
+            bool stepped = from && to && tovrin::test::oneMove(*from, *to);
+            for (int c : tovrin::test::kCellNumbers) {
+                stepped = stepped || (from && to && tovrin::test::slides(*from, c) &&
+                                      tovrin::test::oneMove(tovrin::test::slid(*from, c), *to));
+            }
+            if (!stepped) {
+                fail("solve made no move: '" + shownOrNames(before.cells) + "' to '" +
+                     shownOrNames(game.settled().cells) + "'");
+            }
+            done = "moving, " + shownText(*to);
+        } else if (name == "author") {
+            pump(300, [] { return false; }); // time for a second dialog, which must not come
+            const std::vector<HWND> open = game.dialogs();
+            if (open.size() != 1) {
+                fail("author opened " + std::to_string(open.size()) + " dialogs, not 1");
+            }
+            PostMessageW(open.front(), WM_COMMAND, IDOK, 0);
+            pump(5000, [&] { return game.dialogs().empty() && IsWindowEnabled(game.window); });
+            if (!game.dialogs().empty() || !IsWindowEnabled(game.window) ||
+                !(game.settled() == before)) {
+                fail("author: its dialog did not close, or the game changed under it");
+            }
+            done = "one dialog, closed by OK";
+        } else if (name == "exit" || name == "click-exit") {
+            pump(5000, [&] { return !game.alive(); });
+            if (game.alive()) {
+                fail(name + " did not end the game");
+            }
+            done = "the game's window is gone";
+        } else {
+            fail("acts: no check for " + name);
+        }
+        std::printf("    %s: %s, %s\n", name.c_str(), answer.c_str(), done.c_str());
+    }
+    ok("every route acts");
     return 0;
 }
 
@@ -431,7 +905,7 @@ int labels(bool wider) {
         MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&label.place), 2);
         const std::wstring caption = wide(label.control.caption);
         GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &label.text);
-        std::printf("%s \"%s\": %ld to %ld, text %ld wide in %s; table %d to %d\n",
+        std::printf("    %s \"%s\": %ld to %ld, text %ld wide in %s; table %d to %d\n",
                     label.control.name, label.control.caption, label.place.left, label.place.right,
                     label.text.cx, narrow(face).c_str(),
                     tovrin::win32::px(label.control.place.left, dpi),
@@ -454,23 +928,36 @@ int labels(bool wider) {
         fail("Label4 starts at " + std::to_string(found[1].place.left) + ", not " +
              std::to_string(start));
     }
-    std::printf("Label4 starts where Label1 ends\n");
+    ok(std::string(wider ? "in a wider face, " : "") +
+       "Label4 starts where Label1 ends, each as wide as its text");
     return 0;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    _setmode(_fileno(stdout), _O_BINARY); // "\n", not "\r\n", for the shell that reads it
+    _setmode(_fileno(stdout), _O_BINARY); // "\n", not "\r\n", for the tools that read it
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const std::string command = argc > 1 ? argv[1] : "";
     int status = 2;
-    if (command == "cells" && argc == 2) {
-        status = readCells();
+    if (command == "board" && argc == 5) {
+        status = checkBoard(argv[2], argv[3], argv[4]);
+    } else if (command == "layout" && argc == 2) {
+        status = readLayout();
     } else if (command == "start" && argc == 2) {
         status = readStart();
-    } else if (command == "press" && argc > 2) {
-        status = press(argc - 2, argv + 2);
+    } else if (command == "press" && argc > 3) {
+        status = press(argv[2], argc - 3, argv + 3);
+    } else if (command == "described" && argc == 3 && argv[2] == std::string("none")) {
+        status = described(0, "");
+    } else if (command == "described" && argc == 4) {
+        status = described(number(argv[2]), argv[3]);
+    } else if (command == "named" && argc == 4) {
+        status = named(number(argv[2]), argv[3]);
+    } else if (command == "inert" && argc > 2) {
+        status = inert(argc - 2, argv + 2);
+    } else if (command == "acts" && argc > 2) {
+        status = acts(argc - 2, argv + 2);
     } else if (command == "watch" && argc == 2) {
         status = watch();
     } else if (command == "menuline" && argc == 2) {
@@ -478,7 +965,7 @@ int main(int argc, char* argv[]) {
         metrics.cbSize = sizeof(metrics);
         SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0,
                                    GetDpiForWindow(gameWindow()));
-        std::printf("%d\n", metrics.iMenuHeight);
+        std::printf("    %d\n", metrics.iMenuHeight);
         status = 0;
     } else if (command == "hear" && argc == 2) {
         status = hear();
@@ -486,8 +973,7 @@ int main(int argc, char* argv[]) {
                (argc == 2 || (argc == 3 && argv[2] == std::string("wider")))) {
         status = labels(argc == 3);
     } else {
-        std::printf("usage: accprobe cells | start | press C... | watch | hear | menuline | labels "
-                    "[wider]\n");
+        std::printf("usage: see the top of accprobe.cpp\n");
     }
     std::fflush(stdout);
     CoUninitialize();

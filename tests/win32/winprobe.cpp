@@ -1,43 +1,299 @@
-// Host-side helper of the Win32 window test: watches the X bell, grabs a window's pixels, asks
-// the window manager to close a window, and reads the board back from a screenshot by matching
-// every cell to the picture table.
-//   winprobe bells                 one line "bell" per XkbBellNotify, after a line "ready"
-//   winprobe shot WINDOW FILE.ppm  the window's pixels as a binary PPM
-//   winprobe close WINDOW          what the close box does: _NET_CLOSE_WINDOW to the manager
-//   winprobe board FILE.ppm BLOCK PITCH
-//                                  "x y p5 p6 p7 p10 p11 p12 p15 p16 p17": the top-left of
-//                                  the board's cells, PITCH pixels square, and the picture in
-//                                  each, its pixels BLOCK x BLOCK squares centred in the cell;
-//                                  exit status 1 if no board is found
-//   winprobe pixel FILE.ppm X Y    "r g b" of one pixel
-//   winprobe solve P5 ... P17      the cells to click, in order, that take the board showing
-//                                  pictures P5 ... P17 to the solved one, fewest first; "none"
-//                                  if no clicks can (searched with the game's own rules)
-//   winprobe menu FILE.ppm N       one word per item of an open menu, its picture cut in N equal
-//                                  bands within its border: "enabled" for a band with text in
-//                                  black, "greyed" for text in grey only, "?" for neither
-//   winprobe cursor                "W H HOTX HOTY same|differs": the pointer's cursor now, and
-//                                  whether its pixels are the author dialog's cursor
-#include "board.h"
+// Host-side helper of the Win32 window test: sees the game on the X display as a player does and
+// checks it. It watches the X bell, reads the board from a window's pixels by matching every cell
+// to the picture table, checks the windows' sizes, places and frames, the author dialog and its
+// cursor, the Game menu and the caption, and knows the shortest ways home by the test's own model
+// of the moves (shown.h). A check prints "ok: ..." when it holds, else "FAIL: ..." to stderr and
+// exits with status 1. DPI is the game's dpi: 96, 120, 144 or 192; SHOWN is nine picture numbers
+// in one argument, "p5 p6 p7 p10 p11 p12 p15 p16 p17"; BELLS is the file that `bells` writes.
+//   winprobe wm                        waits up to 5 s for a window manager
+//   winprobe ready FILE                waits up to 10 s for a listener started in the background
+//                                      to write a line "ready" to FILE
+//   winprobe bells                     "ready", then a line "bell" per XkbBellNotify
+//   winprobe rung BELLS                the bells counted so far
+//   winprobe rang BELLS COUNT WHAT     half a second on, exactly COUNT bells counted
+//   winprobe close WINDOW              what the close box does: _NET_CLOSE_WINDOW to the manager
+//   winprobe board WINDOW DPI WHAT     waits up to 10 s for a board in the window; prints it
+//   winprobe expect WINDOW DPI BELLS SHOWN COUNT WHAT [SECONDS]
+//                                      waits up to SECONDS (4) for the board SHOWN and COUNT
+//                                      bells, then half a second more, so that a late bell or a
+//                                      change that should not come is seen too
+//   winprobe changed WINDOW DPI FROM SECONDS WHAT
+//                                      waits up to SECONDS for the board to leave FROM; prints it
+//                                      once every cell is repainted
+//   winprobe steady WINDOW DPI SECONDS WHAT
+//                                      the board once repainted, which then stays for SECONDS
+//   winprobe solving WINDOW DPI FROM WHAT
+//                                      Solve started from FROM: a move within 5 s, not every
+//                                      move at once; prints the board after a second move
+//   winprobe frames WINDOW DPI SECONDS every board seen for SECONDS, a line each change
+//   winprobe fresh SHOWN BLANK WHAT    a fresh mix with the blank in cell BLANK
+//   winprobe window WINDOW DPI MENULINE
+//                                      the client area and the board's place and blocks at DPI,
+//                                      the cells' white margins, and a menu bar of one line
+//                                      (MENULINE: a file holding a line's height at 96 dpi)
+//   winprobe frame WINDOW              a title bar without minimise or maximise; centred
+//   winprobe dialog WHAT               waits for the author dialog: 241x95, centred, teal, no
+//                                      title bar, its own cursor over the face, a label and OK
+//   winprobe nodialog WHAT             waits up to 5 s for the author dialog to go
+//   winprobe cursor other WHAT         the pointer's cursor is not the author dialog's
+//   winprobe menu WINDOW WANT WHAT     the open Game menu's items, each "enabled" (text in
+//                                      black) or "greyed" (in grey only), as WANT lists them
+//   winprobe caption WINDOW TEXT       the window's caption is TEXT, within 2 s
+//   winprobe point WINDOW DPI WHERE    "X Y WINDOW": where to click, for xdotool; WHERE is
+//                                      cell C, uncovered C (a point of cell C above the author
+//                                      dialog), author, game (the menu titles), mix, exit,
+//                                      item N (of the open Game menu), ok (the dialog's OK)
+//   winprobe slid SHOWN C...           the board after the tiles in cells C... slid in turn
+//   winprobe solve SHOWN               the cells to click, fewest first, to the solved board
+//   winprobe fewest SHOWN              how many moves that takes
+//   winprobe stray SHOWN               clicks that leave the shortest ways, as few as may be:
+//                                      the first of two tiles that can slide that is off them
+//   winprobe solvedtext START C...     "Solved in M moves; the fewest was F" after clicks on
+//                                      C... from the mix START and a shortest way home
+//   winprobe hinttext SHOWN C          what a hint at cell C says
+//   winprobe hint SHOWN HEARD FRAMES   the hint heard (accprobe hear) says what it should, at a
+//                                      cell whose move starts a shortest way, and FRAMES (from
+//                                      frames) saw that cell blink; prints the cell
 #include "pictures.h"
+#include "shown.h"
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xfixes.h>
-#include <array>
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 namespace {
+
+using tovrin::test::Shown;
+using tovrin::test::shownText;
+
+[[noreturn]] void fail(const std::string& what) {
+    std::cout << std::flush;
+    std::cerr << "FAIL: " << what << std::endl;
+    std::exit(1);
+}
+
+void ok(const std::string& what) {
+    std::cout << "ok: " << what << std::endl;
+}
+
+void sleepFor(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+// Polls `done` every 0.1 s for up to `seconds`; whether it came true.
+bool within(double seconds, const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        if (done()) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= end) {
+            return false;
+        }
+        sleepFor(0.1);
+    }
+}
+
+int number(const std::string& text) {
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 0);
+    if (text.empty() || *end != '\0') {
+        fail("not a number: '" + text + "'");
+    }
+    return static_cast<int>(value);
+}
+
+double seconds(const std::string& text) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || value < 0) {
+        fail("not a time in seconds: '" + text + "'");
+    }
+    return value;
+}
+
+Shown shown(const std::string& text) {
+    const std::optional<Shown> parsed = tovrin::test::parseShown(text);
+    if (!parsed) {
+        fail("not a board: '" + text + "'");
+    }
+    return *parsed;
+}
+
+// --- The X display ---------------------------------------------------------------------------
+
+// Windows come and go under a running game: an error on one is an answer, not the end.
+int ignoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+Display* display() {
+    static Display* const open = [] {
+        Display* d = XOpenDisplay(nullptr);
+        if (d == nullptr) {
+            fail("winprobe: no X display");
+        }
+        XSetErrorHandler(ignoreErrors);
+        return d;
+    }();
+    return open;
+}
+
+Window windowId(const std::string& text) {
+    return static_cast<Window>(std::strtoul(text.c_str(), nullptr, 0));
+}
+
+// Where a window stands on the screen and its size; none for a window that is gone.
+struct Place {
+    int x, y, width, height;
+};
+std::optional<Place> placeOf(Window window) {
+    XWindowAttributes attributes;
+    Window child = 0;
+    int x = 0, y = 0;
+    if (!XGetWindowAttributes(display(), window, &attributes) ||
+        !XTranslateCoordinates(display(), window, DefaultRootWindow(display()), 0, 0, &x, &y,
+                               &child)) {
+        return std::nullopt;
+    }
+    return Place{x, y, attributes.width, attributes.height};
+}
+
+std::vector<long> cardinals(Window window, const char* property) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> out;
+    if (XGetWindowProperty(display(), window, XInternAtom(display(), property, False), 0, 32, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+        data != nullptr) {
+        if (format == 32) {
+            const auto* values = reinterpret_cast<const long*>(data);
+            out.assign(values, values + count);
+        }
+        XFree(data);
+    }
+    return out;
+}
+
+// left, right, top, bottom: the window manager's frame around the window.
+std::vector<long> frameExtents(Window window) {
+    std::vector<long> extents = cardinals(window, "_NET_FRAME_EXTENTS");
+    if (extents.size() != 4) {
+        fail("no _NET_FRAME_EXTENTS on window " + std::to_string(window));
+    }
+    return extents;
+}
+
+// The decorations a window asks for: 0x2 border, 0x8 title, 0x20 minimise, 0x40 maximise.
+long decorations(Window window) {
+    const std::vector<long> hints = cardinals(window, "_MOTIF_WM_HINTS");
+    return hints.size() >= 3 ? hints[2] : -1;
+}
+
+std::string nameOf(Window window) {
+    XTextProperty text{};
+    std::string out;
+    if (XGetTextProperty(display(), window, &text, XInternAtom(display(), "_NET_WM_NAME", False)) ||
+        XGetWMName(display(), window, &text)) {
+        if (text.value != nullptr) {
+            out.assign(reinterpret_cast<const char*>(text.value), text.nitems);
+            XFree(text.value);
+        }
+    }
+    return out;
+}
+
+std::string classNameOf(Window window) {
+    XClassHint hint{};
+    std::string out;
+    if (XGetClassHint(display(), window, &hint)) {
+        out = hint.res_name != nullptr ? hint.res_name : "";
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    }
+    return out;
+}
+
+// Every window on the screen that is mapped and shown, and that `wanted` picks.
+std::vector<Window> shownWindows(const std::function<bool(Window)>& wanted) {
+    std::vector<Window> out;
+    std::vector<Window> open{DefaultRootWindow(display())};
+    while (!open.empty()) {
+        const Window at = open.back();
+        open.pop_back();
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display(), at, &root, &parent, &children, &count)) {
+            continue;
+        }
+        for (unsigned int i = 0; i < count; ++i) {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(display(), children[i], &attributes) &&
+                attributes.map_state == IsViewable) {
+                open.push_back(children[i]);
+                if (wanted(children[i])) {
+                    out.push_back(children[i]);
+                }
+            }
+        }
+        if (children != nullptr) {
+            XFree(children);
+        }
+    }
+    return out;
+}
+
+constexpr const char* kDialogName = "About Tovrin";
+
+std::vector<Window> dialogs() {
+    return shownWindows([](Window w) { return nameOf(w) == kDialogName; });
+}
+
+// The author dialog, waited for up to 5 s; exactly one.
+Window theDialog(const std::string& what) {
+    std::vector<Window> found;
+    within(5, [&] { return !(found = dialogs()).empty(); });
+    if (found.size() != 1) {
+        fail(what + ": " + std::to_string(found.size()) + " author dialogs, not 1");
+    }
+    return found.front();
+}
+
+// The open popup menu of the game that owns `window`, waited for up to 3 s.
+Window popupMenu(Window window) {
+    std::vector<Window> found;
+    within(3, [&] {
+        found = shownWindows([window](Window w) {
+            return w != window && classNameOf(w).find("tovrin") != std::string::npos;
+        });
+        return !found.empty();
+    });
+    if (found.empty()) {
+        fail("no Game menu below its title");
+    }
+    return found.front();
+}
+
+// --- Pixels ------------------------------------------------------------------------------------
 
 struct Rgb {
     int width = 0;
@@ -49,111 +305,81 @@ struct Rgb {
     }
 };
 
-Display* openDisplay() {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::cerr << "winprobe: no X display\n";
-        std::exit(2);
-    }
-    return display;
-}
-
-int bells() {
-    Display* display = openDisplay();
-    int opcode = 0, event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
-    if (!XkbQueryExtension(display, &opcode, &event, &error, &major, &minor)) {
-        std::cerr << "winprobe: no XKB extension\n";
-        return 2;
-    }
-    XkbSelectEvents(display, XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask);
-    XSync(display, False);
-    std::printf("ready\n");
-    std::fflush(stdout);
-    for (;;) {
-        XEvent e;
-        XNextEvent(display, &e);
-        if (e.type == event && reinterpret_cast<XkbAnyEvent&>(e).xkb_type == XkbBellNotify) {
-            std::printf("bell\n");
-            std::fflush(stdout);
-        }
-    }
-}
-
-int shot(Window window, const char* file) {
-    Display* display = openDisplay();
+std::optional<Rgb> grab(Window window) {
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, window, &attributes)) {
-        return 1;
+    if (!XGetWindowAttributes(display(), window, &attributes)) {
+        return std::nullopt;
     }
-    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+    XImage* image = XGetImage(display(), window, 0, 0, static_cast<unsigned>(attributes.width),
                               static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
     if (image == nullptr) {
-        return 1;
+        return std::nullopt;
     }
-    std::ofstream out(file, std::ios::binary);
-    out << "P6\n" << attributes.width << ' ' << attributes.height << "\n255\n";
-    for (int y = 0; y < attributes.height; ++y) {
-        for (int x = 0; x < attributes.width; ++x) {
-            const unsigned long p = XGetPixel(image, x, y);
+    Rgb out;
+    out.width = attributes.width;
+    out.height = attributes.height;
+    out.pixels.reserve(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    for (int y = 0; y < out.height; ++y) {
+        for (int x = 0; x < out.width; ++x) {
             // A 24-bit TrueColor visual, as Xvfb's default screen has.
-            const char rgb[3] = {static_cast<char>((p >> 16) & 0xFF),
-                                 static_cast<char>((p >> 8) & 0xFF), static_cast<char>(p & 0xFF)};
-            out.write(rgb, 3);
+            out.pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF));
         }
     }
     XDestroyImage(image);
-    return out ? 0 : 1;
+    return out;
 }
 
-int closeWindow(Window window) {
-    Display* display = openDisplay();
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = window;
-    e.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = CurrentTime;
-    e.xclient.data.l[1] = 2; // from a pager or tool, as the close box is not ours to click
-    XSendEvent(display, DefaultRootWindow(display), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &e);
-    XSync(display, False);
-    return 0;
+std::string rgbText(std::uint32_t p) {
+    return std::to_string((p >> 16) & 0xFF) + " " + std::to_string((p >> 8) & 0xFF) + " " +
+           std::to_string(p & 0xFF);
 }
 
-bool readPpm(const char* file, Rgb& image) {
-    std::ifstream in(file, std::ios::binary);
-    std::string magic;
-    int maxValue = 0;
-    in >> magic >> image.width >> image.height >> maxValue;
-    in.get();
-    if (!in || magic != "P6" || maxValue != 255) {
-        return false;
+// The game's layout at each dpi, from the twip table (MulDiv rounds halves away from zero): the
+// client area, the board's top-left in it, and the largest whole blocks that fit a cell.
+struct Scale {
+    int dpi, block, pitch, clientWidth, clientHeight, boardLeft, boardTop;
+};
+constexpr Scale kScales[] = {
+    {96, 2, 64, 324, 278, 67, 16},
+    {120, 2, 80, 405, 348, 84, 20},
+    {144, 3, 96, 486, 417, 101, 24},
+    {192, 4, 128, 648, 556, 134, 32},
+};
+
+const Scale& scale(const std::string& dpi) {
+    for (const Scale& s : kScales) {
+        if (s.dpi == number(dpi)) {
+            return s;
+        }
     }
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(image.width * image.height * 3));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    image.pixels.resize(bytes.size() / 3);
-    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-        image.pixels[i] = (std::uint32_t{bytes[3 * i]} << 16) |
-                          (std::uint32_t{bytes[3 * i + 1]} << 8) | bytes[3 * i + 2];
-    }
-    return static_cast<bool>(in);
+    fail("no layout known at " + dpi + " dpi");
+}
+
+const std::array<tovrin::PixelImage, 18>& pictures() {
+    static const std::array<tovrin::PixelImage, 18> all = [] {
+        std::array<tovrin::PixelImage, 18> out;
+        for (int k = 0; k < 18; ++k) {
+            out[static_cast<std::size_t>(k)] = tovrin::boardPicture(k);
+        }
+        return out;
+    }();
+    return all;
 }
 
 // The picture whose pixels, each a block x block square, fill the image exactly at (x, y);
 // -1 if none does.
-int matchPicture(const Rgb& image, const std::array<tovrin::PixelImage, 18>& pictures, int x, int y,
-                 int block) {
+int matchPicture(const Rgb& image, int x, int y, int block) {
     const int size = tovrin::kPictureSize * block;
     if (x < 0 || y < 0 || x + size > image.width || y + size > image.height) {
         return -1;
     }
     for (int k = 0; k < 18; ++k) {
+        const tovrin::PixelImage& picture = pictures()[static_cast<std::size_t>(k)];
         bool same = true;
         for (int py = 0; py < size && same; ++py) {
             for (int px = 0; px < size; ++px) {
-                const std::uint32_t want =
-                    pictures[static_cast<std::size_t>(k)].pixel(px / block, py / block) & 0xFFFFFF;
-                if (image.at(x + px, y + py) != want) {
+                if (image.at(x + px, y + py) !=
+                    (picture.pixel(px / block, py / block) & 0xFFFFFF)) {
                     same = false;
                     break;
                 }
@@ -166,175 +392,734 @@ int matchPicture(const Rgb& image, const std::array<tovrin::PixelImage, 18>& pic
     return -1;
 }
 
-int board(const char* file, int block, int pitch) {
+// The board in a window: the top-left of its cells, `pitch` pixels square each, and the picture
+// in each, its pixels block x block squares centred in the cell.
+struct Board {
+    int x, y;
+    Shown shown;
     Rgb image;
-    if (!readPpm(file, image)) {
-        std::cerr << "winprobe: cannot read " << file << "\n";
-        return 2;
-    }
-    std::array<tovrin::PixelImage, 18> pictures;
-    for (int k = 0; k < 18; ++k) {
-        pictures[static_cast<std::size_t>(k)] = tovrin::boardPicture(k);
-    }
-    const int margin = (pitch - tovrin::kPictureSize * block) / 2;
-    for (int y = 0; y + 3 * pitch <= image.height; ++y) {
-        for (int x = 0; x + 3 * pitch <= image.width; ++x) {
-            std::array<int, 9> found{};
-            bool all = true;
-            for (int i = 0; i < 9 && all; ++i) {
-                found[static_cast<std::size_t>(i)] =
-                    matchPicture(image, pictures, x + pitch * (i % 3) + margin,
-                                 y + pitch * (i / 3) + margin, block);
-                all = found[static_cast<std::size_t>(i)] >= 0;
-            }
-            if (all) {
-                std::printf("%d %d", x, y);
-                for (int k : found) {
-                    std::printf(" %d", k);
-                }
-                std::printf("\n");
-                return 0;
-            }
-        }
-    }
-    std::printf("none\n");
-    return 1;
-}
-
-int pixel(const char* file, int x, int y) {
-    Rgb image;
-    if (!readPpm(file, image) || x < 0 || y < 0 || x >= image.width || y >= image.height) {
-        return 2;
-    }
-    const std::uint32_t p = image.at(x, y);
-    std::printf("%u %u %u\n", (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-    return 0;
-}
-
-int menu(const char* file, int items) {
-    Rgb image;
-    if (!readPpm(file, image) || items < 1 || image.height < items + 2) {
-        return 2;
-    }
-    const int band = (image.height - 2) / items;
-    for (int i = 0; i < items; ++i) {
-        bool black = false, grey = false;
-        for (int y = 1 + i * band; y < 1 + (i + 1) * band; ++y) {
-            for (int x = 1; x + 1 < image.width; ++x) {
-                black = black || image.at(x, y) == 0x000000;
-                grey = grey || image.at(x, y) == 0x808080;
-            }
-        }
-        std::printf("%s%s", i == 0 ? "" : " ", black ? "enabled" : grey ? "greyed" : "?");
-    }
-    std::printf("\n");
-    return 0;
-}
-
-class SilentView : public tovrin::CellView {
-public:
-    void showPicture(tovrin::Cell, tovrin::Picture) override {}
-    void setCellEnabled(tovrin::Cell, bool) override {}
-    void beep() override {}
 };
 
-int solve(char* pictures[]) {
-    // Picture 2t - 1 or 2t is tile t; 0 is the blank.
-    std::string start;
-    for (int i = 0; i < 9; ++i) {
-        const int k = std::atoi(pictures[i]);
-        start += k == 0 ? std::string(".") : std::to_string((k + 1) / 2);
-        start += i == 8 ? "" : (i % 3 == 2 ? " / " : " ");
+std::optional<Board> readBoard(Window window, const Scale& s) {
+    std::optional<Rgb> image = grab(window);
+    if (!image) {
+        return std::nullopt;
     }
-    SilentView view;
-    tovrin::ClockRandom random;
-    tovrin::Board board{view, random};
-    if (!board.setLayout(start)) {
-        std::cerr << "winprobe: no layout: " << start << "\n";
-        return 2;
-    }
-    // Breadth first, so the path is a shortest one; each layout remembers how it was reached.
-    std::unordered_map<std::string, std::pair<std::string, tovrin::Cell>> from{{start, {"", 0}}};
-    std::deque<std::string> queue{start};
-    while (!queue.empty()) {
-        const std::string at = queue.front();
-        queue.pop_front();
-        board.setLayout(at);
-        if (board.IsSolved()) {
-            std::vector<tovrin::Cell> clicks;
-            for (std::string step = at; step != start; step = from[step].first) {
-                clicks.insert(clicks.begin(), from[step].second);
+    const int margin = (s.pitch - tovrin::kPictureSize * s.block) / 2;
+    for (int y = 0; y + 3 * s.pitch <= image->height; ++y) {
+        for (int x = 0; x + 3 * s.pitch <= image->width; ++x) {
+            Shown found{};
+            bool all = true;
+            for (int i = 0; i < 9 && all; ++i) {
+                const int k = matchPicture(*image, x + s.pitch * (i % 3) + margin,
+                                           y + s.pitch * (i / 3) + margin, s.block);
+                found[static_cast<std::size_t>(i)] = k;
+                all = k >= 0;
             }
-            for (tovrin::Cell c : clicks) {
-                std::printf("%d ", c);
-            }
-            std::printf("\n");
-            return 0;
-        }
-        for (tovrin::Cell c : tovrin::kCells) {
-            board.setLayout(at);
-            board.ClickCell(c);
-            if (from.emplace(board.layout(), std::pair{at, c}).second) {
-                queue.push_back(board.layout());
+            if (all) {
+                return Board{x, y, found, std::move(*image)};
             }
         }
     }
-    std::printf("none\n");
-    return 0;
+    return std::nullopt;
 }
 
-int cursor() {
-    Display* display = openDisplay();
-    XFixesCursorImage* shown = XFixesGetCursorImage(display);
+Board waitBoard(Window window, const Scale& s, double seconds, const std::string& what) {
+    std::optional<Board> board;
+    if (!within(seconds, [&] { return (board = readBoard(window, s)).has_value(); })) {
+        fail(what + ": no board in the window");
+    }
+    return *board;
+}
+
+// The board once every cell is repainted after the change first seen.
+Shown repainted(Window window, const Scale& s, const std::string& what) {
+    sleepFor(0.3);
+    return waitBoard(window, s, 2, what).shown;
+}
+
+int bellCount(const std::string& file) {
+    std::ifstream in(file);
+    int count = 0;
+    for (std::string line; std::getline(in, line);) {
+        count += line == "bell";
+    }
+    return count;
+}
+
+// --- Bells -------------------------------------------------------------------------------------
+
+int bells() {
+    int opcode = 0, event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+    if (!XkbQueryExtension(display(), &opcode, &event, &error, &major, &minor)) {
+        fail("winprobe: no XKB extension");
+    }
+    XkbSelectEvents(display(), XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask);
+    XSync(display(), False);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (;;) {
+        XEvent e;
+        XNextEvent(display(), &e);
+        if (e.type == event && reinterpret_cast<XkbAnyEvent&>(e).xkb_type == XkbBellNotify) {
+            std::printf("bell\n");
+            std::fflush(stdout);
+        }
+    }
+}
+
+void rang(const std::string& file, int count, const std::string& what) {
+    sleepFor(0.5);
+    const int got = bellCount(file);
+    if (got != count) {
+        fail(what + ": " + std::to_string(got) + " bells, expected " + std::to_string(count));
+    }
+    ok(what);
+}
+
+// --- The board ---------------------------------------------------------------------------------
+
+void expect(Window window, const Scale& s, const std::string& file, const Shown& want, int count,
+            const std::string& what, double seconds) {
+    within(seconds, [&] {
+        const std::optional<Board> board = readBoard(window, s);
+        return board && board->shown == want && bellCount(file) == count;
+    });
+    sleepFor(0.5);
+    const Shown got = waitBoard(window, s, 0, what).shown;
+    if (got != want) {
+        fail(what + ": board '" + shownText(got) + "', expected '" + shownText(want) + "'");
+    }
+    if (bellCount(file) != count) {
+        fail(what + ": " + std::to_string(bellCount(file)) + " bells, expected " +
+             std::to_string(count));
+    }
+    ok(what);
+}
+
+std::optional<Shown> changed(Window window, const Scale& s, const Shown& from, double seconds,
+                             const std::string& what) {
+    std::optional<Board> board;
+    if (!within(seconds, [&] { return (board = readBoard(window, s)) && board->shown != from; })) {
+        return std::nullopt;
+    }
+    return repainted(window, s, what);
+}
+
+Shown steady(Window window, const Scale& s, double seconds, const std::string& what) {
+    const Shown now = repainted(window, s, what);
+    std::optional<Board> board;
+    if (within(seconds, [&] { return (board = readBoard(window, s)) && board->shown != now; })) {
+        fail(what + ": the board went on from '" + shownText(now) + "' to '" +
+             shownText(board->shown) + "'");
+    }
+    return now;
+}
+
+void fresh(const Shown& board, int blank, const std::string& what) {
+    const std::string fault = tovrin::test::mixFault(board, blank);
+    if (!fault.empty()) {
+        fail(what + ": no fresh mix: " + fault + ": " + shownText(board));
+    }
+    ok(what + " gives a fresh mix: " + shownText(board));
+}
+
+// --- Shortest ways, by the test's model --------------------------------------------------------
+
+std::uint64_t key(const Shown& board) {
+    std::uint64_t k = 0;
+    for (int p : board) {
+        k = k * 32 + static_cast<std::uint64_t>(p == 17 ? 0 : p); // the mark stands on the blank
+    }
+    return k;
+}
+
+// The fewest moves home from every board the moves can reach: a search back from the solved
+// order, each step a move of the model undone.
+const std::unordered_map<std::uint64_t, int>& distances() {
+    static const std::unordered_map<std::uint64_t, int> table = [] {
+        using namespace tovrin::test;
+        std::unordered_map<std::uint64_t, int> out{{key(kSolvedOrder), 0}};
+        std::deque<Shown> queue{kSolvedOrder};
+        while (!queue.empty()) {
+            const Shown after = queue.front();
+            queue.pop_front();
+            const int d = out.at(key(after));
+            const int blank = blankCell(after);
+            for (int c : kCellNumbers) {
+                // Before the last move its tile stood in the blank, with the other arrows.
+                const int p = at(after, c);
+                if (p == 0 || (std::abs(c - blank) != 1 && std::abs(c - blank) != 5)) {
+                    continue;
+                }
+                Shown before = after;
+                before[static_cast<std::size_t>(slot(blank))] = p % 2 == 1 ? p + 1 : p - 1;
+                before[static_cast<std::size_t>(slot(c))] = 0;
+                if (slides(before, blank) && slid(before, blank) == after &&
+                    out.emplace(key(before), d + 1).second) {
+                    queue.push_back(before);
+                }
+            }
+        }
+        return out;
+    }();
+    return table;
+}
+
+std::optional<int> fewest(const Shown& board) {
+    const auto found = distances().find(key(board));
+    return found == distances().end() ? std::nullopt : std::optional<int>(found->second);
+}
+
+int fewestOrFail(const Shown& board) {
+    const std::optional<int> d = fewest(board);
+    if (!d) {
+        fail("no moves solve '" + shownText(board) + "'");
+    }
+    return *d;
+}
+
+std::vector<int> solution(Shown board) {
+    std::vector<int> clicks;
+    for (int d = fewestOrFail(board); d > 0; --d) {
+        for (int c : tovrin::test::kCellNumbers) {
+            if (tovrin::test::slides(board, c) && fewest(tovrin::test::slid(board, c)) == d - 1) {
+                clicks.push_back(c);
+                board = tovrin::test::slid(board, c);
+                break;
+            }
+        }
+    }
+    return clicks;
+}
+
+Shown play(Shown board, const std::vector<std::string>& cells) {
+    for (const std::string& cell : cells) {
+        const int c = number(cell);
+        if (!tovrin::test::slides(board, c)) {
+            fail("the tile in cell " + cell + " cannot slide on '" + shownText(board) + "'");
+        }
+        board = tovrin::test::slid(board, c);
+    }
+    return board;
+}
+
+std::string movesText(int n) {
+    return std::to_string(n) + (n == 1 ? " move" : " moves");
+}
+
+std::string hintText(const Shown& board, int cell) {
+    const int apart = tovrin::test::blankCell(board) - cell;
+    const char* way = apart == 1 ? "right" : apart == -1 ? "left" : apart == 5 ? "down" : "up";
+    return "Slide tile " + std::to_string((tovrin::test::at(board, cell) + 1) / 2) + " " + way +
+           ": " + movesText(fewestOrFail(board)) + " to go";
+}
+
+std::vector<int> stray(Shown board) {
+    std::vector<int> clicks;
+    for (int step = 0; step < 12; ++step) {
+        const int d = fewestOrFail(board);
+        int pick = 0;
+        for (int c : tovrin::test::kCellNumbers) {
+            if (tovrin::test::slides(board, c)) {
+                pick = c;
+                if (fewest(tovrin::test::slid(board, c)) != d - 1) {
+                    break;
+                }
+            }
+        }
+        if (pick == 0) {
+            fail("no tile can slide on '" + shownText(board) + "'");
+        }
+        board = tovrin::test::slid(board, pick);
+        clicks.push_back(pick);
+        if (fewest(board) != d - 1) {
+            return clicks;
+        }
+    }
+    fail("no move off the shortest ways in 12");
+}
+
+void printCells(const std::vector<int>& cells) {
+    for (int c : cells) {
+        std::printf("%d ", c);
+    }
+    std::printf("\n");
+}
+
+// --- The windows -------------------------------------------------------------------------------
+
+// A menu bar of one line: one that wraps is twice a line's height, which at 96 dpi the system
+// metrics give and at other dpis scales with the menu's font.
+void oneLineBar(int bar, int dpi, const std::string& lineFile) {
+    std::ifstream in(lineFile);
+    int line96 = 0;
+    if (!(in >> line96) || line96 <= 0) {
+        fail("no menu line height in " + lineFile);
+    }
+    if (2 * 96 * bar >= 3 * dpi * line96) {
+        fail(std::to_string(dpi) + " dpi: the menu bar is " + std::to_string(bar) +
+             " pixels high, a line " + std::to_string(line96) + " at 96 dpi: wrapped");
+    }
+}
+
+void windowCheck(Window window, const Scale& s, const std::string& lineFile) {
+    const std::string at = std::to_string(s.dpi) + " dpi";
+    const std::optional<Place> place = placeOf(window);
+    if (!place) {
+        fail(at + ": no window");
+    }
+    const Board board = waitBoard(window, s, 10, at);
+    // The menu bar is inside the X window, above the client area.
+    const int bar = board.y - s.boardTop;
+    if (place->width != s.clientWidth) {
+        fail(at + ": client width " + std::to_string(place->width) + ", not " +
+             std::to_string(s.clientWidth));
+    }
+    if (board.x != s.boardLeft) {
+        fail(at + ": board at x " + std::to_string(board.x) + ", not " +
+             std::to_string(s.boardLeft));
+    }
+    if (place->height - bar != s.clientHeight) {
+        fail(at + ": client height " + std::to_string(place->height - bar) + ", not " +
+             std::to_string(s.clientHeight));
+    }
+    oneLineBar(bar, s.dpi, lineFile);
+    // Where whole blocks leave a margin in a cell, it is the picture's white.
+    for (int i = 0; i < 9; ++i) {
+        const std::uint32_t corner =
+            board.image.at(board.x + i % 3 * s.pitch, board.y + i / 3 * s.pitch);
+        if (corner != 0xFFFFFF) {
+            fail(at + ": cell " + std::to_string(tovrin::test::kCellNumbers[i]) + "'s corner is " +
+                 rgbText(corner) + ", not white");
+        }
+    }
+    ok(at + ": client " + std::to_string(s.clientWidth) + "x" + std::to_string(s.clientHeight) +
+       ", menu bar of one line, cells of " + std::to_string(s.pitch) + " pixels exact to the " +
+       "picture table in " + std::to_string(s.block) + "x" + std::to_string(s.block) +
+       " blocks: " + shownText(board.shown));
+}
+
+// Within a pixel of the middle of the screen, by the outer size.
+bool centred(const Place& place, const std::vector<long>& frame) {
+    const int screenWidth = DisplayWidth(display(), DefaultScreen(display()));
+    const int screenHeight = DisplayHeight(display(), DefaultScreen(display()));
+    const long outerWidth = place.width + frame[0] + frame[1];
+    const long outerHeight = place.height + frame[2] + frame[3];
+    return std::abs(place.x - frame[0] - (screenWidth - outerWidth) / 2) <= 1 &&
+           std::abs(place.y - frame[2] - (screenHeight - outerHeight) / 2) <= 1;
+}
+
+void frameCheck(Window window) {
+    const std::optional<Place> place = placeOf(window);
+    const std::vector<long> frame = frameExtents(window);
+    if (!place) {
+        fail("no window");
+    }
+    if (frame[2] <= frame[0]) {
+        fail("no title bar: frame " + std::to_string(frame[0]) + " " + std::to_string(frame[2]));
+    }
+    if (!centred(*place, frame)) {
+        fail("window at (" + std::to_string(place->x - frame[0]) + ", " +
+             std::to_string(place->y - frame[2]) + "), not centred");
+    }
+    const long decor = decorations(window);
+    if ((decor & 0x8) == 0 || (decor & 0x60) != 0) {
+        fail("decorations " + std::to_string(decor) + ": want a title, no minimise or maximise");
+    }
+    ok("window '" + nameOf(window) + "' centred, title bar without minimise or maximise");
+}
+
+// The pointer's cursor now, and whether its pixels are the author dialog's cursor.
+std::string cursorNow(bool& own) {
+    XFixesCursorImage* shown = XFixesGetCursorImage(display());
     if (shown == nullptr) {
-        return 2;
+        fail("no cursor image");
     }
     const tovrin::PixelImage want = tovrin::authorCursorImage();
-    bool same = shown->width == want.width && shown->height == want.height;
-    for (int y = 0; same && y < want.height; ++y) {
-        for (int x = 0; same && x < want.width; ++x) {
+    // Its hot spot is the arrow's tip.
+    own = shown->width == want.width && shown->height == want.height && shown->xhot == 2 &&
+          shown->yhot == 0;
+    for (int y = 0; own && y < want.height; ++y) {
+        for (int x = 0; own && x < want.width; ++x) {
             // Premultiplied ARGB; the cursor's pixels are wholly opaque or wholly transparent.
             const auto got = static_cast<std::uint32_t>(shown->pixels[y * shown->width + x]);
             const std::uint32_t expected = want.pixel(x, y);
-            same = (expected >> 24) == 0 ? (got >> 24) == 0 : got == expected;
+            own = (expected >> 24) == 0 ? (got >> 24) == 0 : got == expected;
         }
     }
-    std::printf("%d %d %d %d %s\n", shown->width, shown->height, shown->xhot, shown->yhot,
-                same ? "same" : "differs");
+    const std::string text = std::to_string(shown->width) + "x" + std::to_string(shown->height) +
+                             " hot spot " + std::to_string(shown->xhot) + " " +
+                             std::to_string(shown->yhot);
     XFree(shown);
+    return text;
+}
+
+void dialogCheck(const std::string& what) {
+    const Window dialog = theDialog(what);
+    sleepFor(0.3);
+    const std::optional<Place> place = placeOf(dialog);
+    if (!place) {
+        fail(what + ": the dialog went");
+    }
+    if (place->width != 241 || place->height != 95) {
+        fail(what + ": dialog client " + std::to_string(place->width) + "x" +
+             std::to_string(place->height) + ", not 241x95");
+    }
+    const std::vector<long> frame = frameExtents(dialog);
+    if (frame[1] != frame[0] || frame[2] != frame[0] || frame[3] != frame[0]) {
+        fail(what + ": dialog frame " + std::to_string(frame[0]) + " " + std::to_string(frame[1]) +
+             " " + std::to_string(frame[2]) + " " + std::to_string(frame[3]) + ": a title bar?");
+    }
+    if ((decorations(dialog) & 0x8) != 0) {
+        fail(what + ": dialog asks for a title");
+    }
+    if (!centred(*place, frame)) {
+        fail(what + ": dialog at (" + std::to_string(place->x) + ", " + std::to_string(place->y) +
+             "), not centred");
+    }
+    const std::optional<Rgb> image = grab(dialog);
+    if (!image) {
+        fail(what + ": no pixels of the dialog");
+    }
+    for (const auto& [x, y] : {std::pair{6, 6}, {234, 88}, {60, 80}, {200, 40}}) {
+        if (image->at(x, y) != 0x00C0C0) {
+            fail(what + ": dialog face at (" + std::to_string(x) + ", " + std::to_string(y) +
+                 ") is " + rgbText(image->at(x, y)) + ", not teal");
+        }
+    }
+    // The hand-drawn cursor with its hot spot at the arrow's tip, over the face, a label and OK.
+    for (const auto& [x, y] : {std::pair{200, 40}, {20, 20}, {120, 60}}) {
+        XWarpPointer(display(), None, dialog, 0, 0, 0, 0, x, y);
+        XSync(display(), False);
+        sleepFor(0.2);
+        bool own = false;
+        const std::string cursor = cursorNow(own);
+        if (!own) {
+            fail(what + ": cursor at (" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
+                 cursor + ", not the dialog's own");
+        }
+    }
+    ok(what + " opens the author dialog: 241x95, centred, teal, no title bar, its own cursor");
+}
+
+void menuCheck(Window window, const std::string& want, const std::string& what) {
+    const Window popup = popupMenu(window);
+    sleepFor(0.3);
+    const std::optional<Rgb> image = grab(popup);
+    constexpr int kItems = 4;
+    if (!image || image->height < kItems + 2) {
+        fail(what + ": no pixels of the Game menu");
+    }
+    // Each item a band within the border: text in black is enabled, in grey only greyed.
+    const int band = (image->height - 2) / kItems;
+    std::string items;
+    for (int i = 0; i < kItems; ++i) {
+        bool black = false, grey = false;
+        for (int y = 1 + i * band; y < 1 + (i + 1) * band; ++y) {
+            for (int x = 1; x + 1 < image->width; ++x) {
+                black = black || image->at(x, y) == 0x000000;
+                grey = grey || image->at(x, y) == 0x808080;
+            }
+        }
+        items += std::string(i == 0 ? "" : " ") + (black ? "enabled" : grey ? "greyed" : "?");
+    }
+    if (items != want) {
+        fail(what + ": the Game menu shows '" + items + "', expected '" + want + "'");
+    }
+    ok(what + ": Undo, Redo, Hint, Solve " + items);
+}
+
+void captionCheck(Window window, const std::string& want) {
+    std::string got;
+    if (!within(2, [&] { return (got = nameOf(window)) == want; })) {
+        fail("caption '" + got + "', expected '" + want + "'");
+    }
+    ok("the caption says '" + want + "'");
+}
+
+// "X Y WINDOW" of a point to click.
+void point(Window window, const Scale& s, const std::vector<std::string>& where) {
+    const std::string what = where.empty() ? "" : where[0];
+    const int arg = where.size() == 2 ? number(where[1]) : 0;
+    Window in = window;
+    int x = 0, y = 0;
+    if (what == "item" && where.size() == 2) {
+        in = popupMenu(window);
+        const std::optional<Place> place = placeOf(in);
+        if (!place) {
+            fail("the Game menu went");
+        }
+        x = 30;
+        y = 1 + (place->height - 2) / 4 * arg + (place->height - 2) / 8;
+    } else if (what == "ok" && where.size() == 1) {
+        in = theDialog("OK");
+        x = 120;
+        y = 60;
+    } else {
+        // The menu bar is inside the X window, above the client area that `window` checks; the
+        // board may be hidden under the dialog.
+        const std::optional<Place> game = placeOf(window);
+        if (!game) {
+            fail("no game window");
+        }
+        const int bar = game->height - s.clientHeight;
+        const int left = s.boardLeft, top = bar + s.boardTop;
+        if ((what == "cell" || what == "uncovered") && where.size() == 2 &&
+            tovrin::test::isCellNumber(arg)) {
+            x = left + arg % 5 * s.pitch + s.pitch / 2;
+            y = top + (arg / 5 - 1) * s.pitch + s.pitch / 2;
+            if (what == "uncovered") {
+                y = top + (arg / 5 - 1) * s.pitch + 6;
+                const std::optional<Place> dialog = placeOf(theDialog("uncovered"));
+                if (!dialog || game->y + y >= dialog->y) {
+                    fail("cell " + where[1] + " is under the dialog");
+                }
+            }
+        } else if ((what == "author" || what == "game") && where.size() == 1) {
+            // "Author", then "Game", at the left of the bar above the client area.
+            x = what == "author" ? 20 : 75;
+            y = bar / 2;
+        } else if ((what == "mix" || what == "exit") && where.size() == 1 && s.dpi == 96) {
+            // Mix at 960, 3480 twips and Exit at 2760, 3480, both 1215 x 495: 81 x 33 pixels.
+            x = what == "mix" ? 64 + 40 : 184 + 40;
+            y = bar + 232 + 16;
+        } else {
+            fail("no such point");
+        }
+    }
+    std::printf("%d %d %lu\n", x, y, static_cast<unsigned long>(in));
+}
+
+// --- The hint ----------------------------------------------------------------------------------
+
+int hint(const Shown& board, const std::string& heardFile, const std::string& framesFile) {
+    std::ifstream heard(heardFile);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(heard, line);) {
+        if (line.rfind("cell ", 0) == 0) {
+            lines.push_back(line);
+        }
+    }
+    if (lines.size() != 1) {
+        fail("Ctrl+H: " + std::to_string(lines.size()) + " descriptions heard, not 1");
+    }
+    const int cell = std::atoi(lines[0].c_str() + 5);
+    if (!tovrin::test::slides(board, cell)) {
+        fail("Ctrl+H: a hint at cell " + std::to_string(cell) + ", whose tile cannot slide");
+    }
+    const std::string want = hintText(board, cell);
+    if (lines[0] != "cell " + std::to_string(cell) + ": description \"" + want + "\"") {
+        fail("Ctrl+H: heard '" + lines[0] + "', want '" + want + "'");
+    }
+    if (fewest(tovrin::test::slid(board, cell)) != fewestOrFail(board) - 1) {
+        fail("Ctrl+H: the hint is not a shortest way");
+    }
+    // A blink: a frame with the cell blank, then one with its picture again.
+    Shown blinked = board;
+    blinked[static_cast<std::size_t>(tovrin::test::slot(cell))] = 0;
+    std::ifstream frames(framesFile);
+    bool blank = false, back = false;
+    for (std::string line; std::getline(frames, line);) {
+        const std::optional<Shown> frame = tovrin::test::parseShown(line);
+        blank = blank || frame == blinked;
+        back = back || (blank && frame == board);
+    }
+    if (!back) {
+        fail("Ctrl+H: no blink of cell " + std::to_string(cell) +
+             " between blank and its picture in " + framesFile);
+    }
+    std::printf("%d\n", cell);
     return 0;
+}
+
+std::vector<std::string> rest(int argc, char* argv[], int from) {
+    return std::vector<std::string>(argv + from, argv + argc);
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "bells" && argc == 2) {
+    const auto args = [argc](int n) { return argc == n + 2; };
+    if (command == "wm" && args(0)) {
+        if (!within(5, [] {
+                return !cardinals(DefaultRootWindow(display()), "_NET_SUPPORTING_WM_CHECK").empty();
+            })) {
+            fail("no window manager");
+        }
+        return 0;
+    }
+    if (command == "ready" && args(1)) {
+        const std::string file = argv[2];
+        if (!within(10, [&] {
+                std::ifstream in(file);
+                for (std::string line; std::getline(in, line);) {
+                    if (line == "ready") {
+                        return true;
+                    }
+                }
+                return false;
+            })) {
+            fail("no 'ready' in " + file);
+        }
+        return 0;
+    }
+    if (command == "bells" && args(0)) {
         return bells();
     }
-    if (command == "shot" && argc == 4) {
-        return shot(std::strtoul(argv[2], nullptr, 0), argv[3]);
+    if (command == "rung" && args(1)) {
+        std::printf("%d\n", bellCount(argv[2]));
+        return 0;
     }
-    if (command == "close" && argc == 3) {
-        return closeWindow(std::strtoul(argv[2], nullptr, 0));
+    if (command == "rang" && args(3)) {
+        rang(argv[2], number(argv[3]), argv[4]);
+        return 0;
     }
-    if (command == "board" && argc == 5) {
-        return board(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    if (command == "close" && args(1)) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = windowId(argv[2]);
+        e.xclient.message_type = XInternAtom(display(), "_NET_CLOSE_WINDOW", False);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = CurrentTime;
+        e.xclient.data.l[1] = 2; // from a pager or tool, as the close box is not ours to click
+        XSendEvent(display(), DefaultRootWindow(display()), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &e);
+        XSync(display(), False);
+        return 0;
     }
-    if (command == "pixel" && argc == 5) {
-        return pixel(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    if (command == "board" && args(3)) {
+        std::printf(
+            "%s\n",
+            shownText(waitBoard(windowId(argv[2]), scale(argv[3]), 10, argv[4]).shown).c_str());
+        return 0;
     }
-    if (command == "solve" && argc == 11) {
-        return solve(argv + 2);
+    if (command == "expect" && (args(6) || args(7))) {
+        expect(windowId(argv[2]), scale(argv[3]), argv[4], shown(argv[5]), number(argv[6]), argv[7],
+               args(7) ? seconds(argv[8]) : 4);
+        return 0;
     }
-    if (command == "menu" && argc == 4) {
-        return menu(argv[2], std::atoi(argv[3]));
+    if (command == "changed" && args(5)) {
+        const std::optional<Shown> now =
+            changed(windowId(argv[2]), scale(argv[3]), shown(argv[4]), seconds(argv[5]), argv[6]);
+        if (!now) {
+            fail(std::string(argv[6]) + ": the board stayed '" + argv[4] + "'");
+        }
+        std::printf("%s\n", shownText(*now).c_str());
+        return 0;
     }
-    if (command == "cursor" && argc == 2) {
-        return cursor();
+    if (command == "steady" && args(4)) {
+        std::printf("%s\n",
+                    shownText(steady(windowId(argv[2]), scale(argv[3]), seconds(argv[4]), argv[5]))
+                        .c_str());
+        return 0;
     }
-    std::cerr
-        << "usage: winprobe bells | shot WINDOW FILE | close WINDOW | board FILE BLOCK PITCH | "
-           "pixel FILE X Y | solve P5 ... P17 | menu FILE N | cursor\n";
+    if (command == "solving" && args(4)) {
+        const Window window = windowId(argv[2]);
+        const Scale& s = scale(argv[3]);
+        const std::string what = argv[5];
+        const std::optional<Shown> first = changed(window, s, shown(argv[4]), 5, what);
+        if (!first) {
+            fail(what + ": Solve made no move");
+        }
+        if (*first == tovrin::test::kSolvedShown) {
+            fail(what + ": Solve made every move at once");
+        }
+        const std::optional<Shown> second = changed(window, s, *first, 1, what);
+        std::printf("%s\n", shownText(second.value_or(*first)).c_str());
+        return 0;
+    }
+    if (command == "frames" && args(3)) {
+        const Window window = windowId(argv[2]);
+        const Scale& s = scale(argv[3]);
+        // As fast as the pixels come: a phase of the hint's blink is short.
+        const auto end =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds(argv[4]));
+        std::optional<Shown> last;
+        while (std::chrono::steady_clock::now() < end) {
+            const std::optional<Board> board = readBoard(window, s);
+            if (board && board->shown != last) {
+                last = board->shown;
+                std::printf("%s\n", shownText(*last).c_str());
+            }
+        }
+        return 0;
+    }
+    if (command == "fresh" && args(3)) {
+        fresh(shown(argv[2]), number(argv[3]), argv[4]);
+        return 0;
+    }
+    if (command == "window" && args(3)) {
+        windowCheck(windowId(argv[2]), scale(argv[3]), argv[4]);
+        return 0;
+    }
+    if (command == "frame" && args(1)) {
+        frameCheck(windowId(argv[2]));
+        return 0;
+    }
+    if (command == "dialog" && args(1)) {
+        dialogCheck(argv[2]);
+        return 0;
+    }
+    if (command == "nodialog" && args(1)) {
+        if (!within(5, [] { return dialogs().empty(); })) {
+            fail(std::string(argv[2]) + " leaves the author dialog open");
+        }
+        return 0;
+    }
+    if (command == "cursor" && args(2) && argv[2] == std::string("other")) {
+        bool own = false;
+        const std::string cursor = cursorNow(own);
+        if (own) {
+            fail(std::string(argv[3]) + ": the dialog's cursor outlives the dialog");
+        }
+        ok(std::string(argv[3]) + ": the pointer's cursor is no longer the dialog's");
+        return 0;
+    }
+    if (command == "menu" && args(3)) {
+        menuCheck(windowId(argv[2]), argv[3], argv[4]);
+        return 0;
+    }
+    if (command == "caption" && args(2)) {
+        captionCheck(windowId(argv[2]), argv[3]);
+        return 0;
+    }
+    if (command == "point" && argc >= 5) {
+        point(windowId(argv[2]), scale(argv[3]), rest(argc, argv, 4));
+        return 0;
+    }
+    if (command == "slid" && argc >= 4) {
+        std::printf("%s\n", shownText(play(shown(argv[2]), rest(argc, argv, 3))).c_str());
+        return 0;
+    }
+    if (command == "solve" && args(1)) {
+        printCells(solution(shown(argv[2])));
+        return 0;
+    }
+    if (command == "fewest" && args(1)) {
+        std::printf("%d\n", fewestOrFail(shown(argv[2])));
+        return 0;
+    }
+    if (command == "stray" && args(1)) {
+        printCells(stray(shown(argv[2])));
+        return 0;
+    }
+    if (command == "solvedtext" && argc >= 3) {
+        const std::vector<std::string> cells = rest(argc, argv, 3);
+        const Shown start = shown(argv[2]);
+        const int moves = static_cast<int>(cells.size()) + fewestOrFail(play(start, cells));
+        std::printf("Solved in %s; the fewest was %d\n", movesText(moves).c_str(),
+                    fewestOrFail(start));
+        return 0;
+    }
+    if (command == "hinttext" && args(2)) {
+        std::printf("%s\n", hintText(shown(argv[2]), number(argv[3])).c_str());
+        return 0;
+    }
+    if (command == "hint" && args(3)) {
+        return hint(shown(argv[2]), argv[3], argv[4]);
+    }
+    std::cerr << "usage: see the top of winprobe.cpp\n";
     return 2;
 }

@@ -3,6 +3,7 @@
 #include "frmtovrin.h"
 
 #include "accessible.h"
+#include "commands.h"
 #include "controls.h"
 #include "frmauthtovrin.h"
 #include "winutil.h"
@@ -19,16 +20,7 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"FrmTovrin";
 constexpr wchar_t kCellClass[] = L"TovrinCell";
-// Esc presses the button with IDCANCEL, and the dialog manager's fallback for Enter is IDOK:
-// give them to Exit and to the hidden CmdNone, which has no handler.
-constexpr int kIdCmdNone = IDOK;
-constexpr int kIdCmdExit = IDCANCEL;
-constexpr int kIdCmdMix = 3;
-constexpr int kIdMnuAuthor = 10;
-// The Game menu's commands, in the order of controls::kGameMenu.
-constexpr int kIdMnuUndo = 11, kIdMnuRedo = 12, kIdMnuHint = 13, kIdMnuSolve = 14;
 constexpr UINT_PTR kHintTimer = 1, kSolveTimer = 2;
-constexpr int kIdFirstCell = 100; // cell c has the control id kIdFirstCell + c
 constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kFrameExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 
@@ -458,14 +450,17 @@ LRESULT FrmTovrin::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (code != BN_CLICKED && !(code == 1 && lParam == 0)) {
             return 0;
         }
+        // Under the author dialog no command acts, by any route: the dialog disables this
+        // window but not its buttons, which a screen reader's BM_CLICK still presses.
+        if (!IsWindowEnabled(hwnd_)) {
+            return 0;
+        }
         if (id == kIdCmdMix) {
             CmdMix_Click();
         } else if (id == kIdCmdExit) {
             CmdExit_Click();
         } else if (id == kIdMnuAuthor) {
             MnuAuthor_Click();
-        } else if (!IsWindowEnabled(hwnd_)) {
-            // Under the author dialog no command of the Game menu acts, by any route.
         } else if (id == kIdMnuUndo) {
             board_.Undo();
         } else if (id == kIdMnuRedo) {

@@ -6,19 +6,22 @@ set -eu
 cd "$(dirname "$0")/.."
 [ "${1:-}" != --web ] || exec sh scripts/play-web.sh
 
+# Without a display the game is shown on a virtual one: its tools go in the same one install.
+headless=
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    headless="xvfb xauth xdotool imagemagick"
+fi
+# shellcheck disable=SC2086 # one word per package
 sh scripts/deps.sh ca-certificates g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins \
-    libgl-dev fonts-dejavu-core fonts-liberation2
+    libgl-dev fonts-dejavu-core fonts-liberation2 $headless
 # A fresh build folder leaves the tests out; one that the test command set up keeps them.
 sh scripts/configure.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
 cmake --build build --target tovrin
 game=build/ui/qt/tovrin
 
-if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-    exec "$game"
-fi
+[ -n "$headless" ] || exec "$game"
 
 echo "Tovrin needs a display and there is none; starting it on a virtual X display instead."
-sh scripts/deps.sh xvfb xauth xdotool imagemagick
 shot="$PWD/build/tovrin-screenshot.png"
 # No desktop session gives the game a runtime folder here: a private one, removed after.
 XDG_RUNTIME_DIR=$(mktemp -d)

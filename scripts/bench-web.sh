@@ -14,15 +14,9 @@ sh scripts/deps.sh ca-certificates cmake ninja-build emscripten googletest chrom
     fonts-dejavu-core $npm
 node=$(command -v node || echo node)
 sh tests/web/need_node.sh "$node"
-# Playwright comes with the test files, pinned by their lock file. emcmake names the command it
-# runs on stderr: that goes to the log too, shown only on failure.
-mkdir -p build-web
-if ! emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=ON \
-    -DTOVRIN_NODE="$node" >build-web/configure.log 2>&1; then
-    cat build-web/configure.log >&2
-    echo "Configuring build-web failed; its log is build-web/configure.log" >&2
-    exit 1
-fi
+# Playwright comes with the test files, pinned by their lock file.
+sh scripts/configure.sh --emscripten --again build-web -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DBUILD_TESTING=ON -DTOVRIN_NODE="$node"
 cmake --build build-web --target tovrin_page tovrin_web_test_files >/dev/null
 echo "The browser page in headless Chromium:"
 # Chromium keeps its crash reports and caches under the home folder whatever its profile: a

@@ -17,16 +17,7 @@ fi
 # shellcheck disable=SC2086 # one word per package
 sh scripts/deps.sh ca-certificates cmake ninja-build emscripten $browser
 # A fresh build folder leaves the tests out; one that the test command set up keeps them.
-# emcmake names the command it runs on stderr: that goes to the log too, shown only on failure.
-if [ ! -f build-web/CMakeCache.txt ]; then
-    mkdir -p build-web
-    if ! emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-        -DBUILD_TESTING=OFF >build-web/configure.log 2>&1; then
-        cat build-web/configure.log >&2
-        echo "Configuring build-web failed; its log is build-web/configure.log" >&2
-        exit 1
-    fi
-fi
+sh scripts/configure.sh --emscripten build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF
 cmake --build build-web --target tovrin_page
 page=$PWD/build-web/ui/web/tovrin.html
 sandbox=""

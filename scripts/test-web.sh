@@ -15,14 +15,8 @@ sh scripts/deps.sh ca-certificates cmake ninja-build emscripten googletest chrom
 node=$(command -v node || echo node)
 sh tests/web/need_node.sh "$node"
 
-# emcmake names the command it runs on stderr: that goes to the log too, shown only on failure.
-mkdir -p build-web
-if ! emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=ON \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DTOVRIN_NODE="$node" >build-web/configure.log 2>&1; then
-    cat build-web/configure.log >&2
-    echo "Configuring build-web failed; its log is build-web/configure.log" >&2
-    exit 1
-fi
+sh scripts/configure.sh --emscripten --again build-web -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DTOVRIN_NODE="$node"
 cmake --build build-web
 cd build-web
 ctest --output-on-failure

@@ -1,0 +1,365 @@
+// What the page tests share: Chromium launched through Playwright, the page opened with the
+// instruments that count beeps and catch console errors, requests and breaches of policy, the
+// board read the way a screen reader hears it, and the pictures checked pixel by pixel.
+// The settings come from CTest: TOVRIN_PAGE, TOVRIN_TABLE, TOVRIN_NODE_MODULES, TOVRIN_CHROMIUM
+// and TOVRIN_OUT.
+import {after, before} from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import {createRequire} from 'node:module';
+import path from 'node:path';
+import {pathToFileURL} from 'node:url';
+
+import {HORIZONTAL, Model} from './model.mjs';
+import {pixelAt} from './png.mjs';
+
+export function env(name) {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} is not set: run this test through CTest`);
+  return value;
+}
+
+const modules = createRequire(path.join(path.dirname(env('TOVRIN_NODE_MODULES')), 'tests.js'));
+const {chromium} = modules('playwright-core');
+export const axeSource = fs.readFileSync(modules.resolve('axe-core/axe.min.js'), 'utf8');
+export const table = JSON.parse(fs.readFileSync(env('TOVRIN_TABLE'), 'utf8'));
+export const pagePath = env('TOVRIN_PAGE');
+export const pageUrl = pathToFileURL(pagePath).href;
+export const out = path.join(env('TOVRIN_OUT'), 'page-test');
+fs.mkdirSync(out, {recursive: true});
+
+export const TWIPS = 15; // to a CSS pixel
+export const CELL_BUTTONS = 'button[data-cell]';
+
+export let browser;
+
+// Starts Chromium before the file's tests and closes it after them. Chromium runs in its own
+// process group: if a test hangs, the watchdog still ends it after `seconds`.
+export function useBrowser(seconds = 150) {
+  const watchdog = setTimeout(async () => {
+    console.error('the browser test ran out of time');
+    await browser?.close().catch(() => {});
+    process.exit(1);
+  }, seconds * 1000);
+  watchdog.unref();
+  before(async () => {
+    // Playwright adds --headless and a fresh --user-data-dir of its own, which it removes again.
+    browser = await chromium.launch({
+      executablePath: env('TOVRIN_CHROMIUM'),
+      headless: true,
+      args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+             '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    });
+  });
+  after(async () => {
+    await browser?.close();
+  });
+}
+
+
+// Counts the beeps a player hears: each tone the page starts whose wires, once the code that
+// started it has run, lead to its context's speakers through no gain that never rises above a
+// whisper (-40 dB); a gain that is never set passes its input as it is. The tones still play.
+// Also collects tones that go on for more than a second, and breaches of the page's policy.
+export function instrument() {
+  window.__tones = [];
+  window.__heard = 0;
+  window.__violations = [];
+  const wires = new WeakMap();
+  const connect = AudioNode.prototype.connect;
+  AudioNode.prototype.connect = function (target, ...rest) {
+    if (!wires.has(this)) wires.set(this, new Set());
+    wires.get(this).add(target);
+    return connect.call(this, target, ...rest);
+  };
+  const disconnect = AudioNode.prototype.disconnect;
+  AudioNode.prototype.disconnect = function (...args) {
+    const [target] = args;
+    if (target instanceof AudioNode || target instanceof AudioParam) {
+      wires.get(this)?.delete(target);
+    } else {
+      wires.delete(this);
+    }
+    return disconnect.apply(this, args);
+  };
+  const loudest = new WeakMap();
+  const note = (param, ...levels) => loudest.set(
+      param, Math.max(loudest.get(param) ?? 0, ...levels.map(Math.abs)));
+  for (const name of ['setValueAtTime', 'linearRampToValueAtTime', 'exponentialRampToValueAtTime',
+                      'setTargetAtTime']) {
+    const set = AudioParam.prototype[name];
+    AudioParam.prototype[name] = function (level, ...rest) {
+      note(this, level);
+      return set.call(this, level, ...rest);
+    };
+  }
+  const curve = AudioParam.prototype.setValueCurveAtTime;
+  AudioParam.prototype.setValueCurveAtTime = function (levels, ...rest) {
+    note(this, ...levels);
+    return curve.call(this, levels, ...rest);
+  };
+  const value = Object.getOwnPropertyDescriptor(AudioParam.prototype, 'value');
+  Object.defineProperty(AudioParam.prototype, 'value', {...value, set(level) {
+    note(this, level);
+    value.set.call(this, level);
+  }});
+  const open = node => !(node instanceof GainNode) ||
+      (loudest.has(node.gain) ? loudest.get(node.gain) : node.gain.defaultValue) >= 0.01;
+  const heard = tone => {
+    const seen = new Set([tone]);
+    const queue = [tone];
+    while (queue.length > 0) {
+      for (const next of wires.get(queue.shift()) ?? []) {
+        if (next === tone.context.destination) return true;
+        if (next instanceof AudioNode && !seen.has(next) && open(next)) {
+          seen.add(next);
+          queue.push(next);
+        }
+      }
+    }
+    return false;
+  };
+  const stops = new WeakMap();
+  const stop = AudioScheduledSourceNode.prototype.stop;
+  AudioScheduledSourceNode.prototype.stop = function (...args) {
+    stops.set(this, args[0] ?? 0);
+    return stop.apply(this, args);
+  };
+  const start = AudioScheduledSourceNode.prototype.start;
+  AudioScheduledSourceNode.prototype.start = function (...args) {
+    if (this instanceof OscillatorNode) {
+      window.__tones.push(this);
+      const from = Math.max(args[0] ?? 0, this.context.currentTime);
+      queueMicrotask(() => {
+        window.__heard += heard(this) ? 1 : 0;
+        const until = stops.has(this) ? Math.max(stops.get(this), from) : Infinity;
+        if (until - from > 1) window.__violations.push(`a tone of ${until - from} s`);
+      });
+    }
+    return start.apply(this, args);
+  };
+  document.addEventListener('securitypolicyviolation', event => {
+    window.__violations.push(`${event.violatedDirective} ${event.blockedURI}`);
+  });
+}
+
+// Console errors, uncaught exceptions, failed requests and requests for anything but the page.
+export function watch(page, url, problems = []) {
+  page.on('console', message => {
+    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+  });
+  page.on('pageerror', error => problems.push(`uncaught: ${error.message}`));
+  page.on('requestfailed', request => problems.push(`failed: ${request.url()}`));
+  page.on('request', request => {
+    const wanted = request.url();
+    if (wanted !== url && !wanted.startsWith('data:')) problems.push(`outside request: ${wanted}`);
+  });
+  page.on('popup', popup => watch(popup, url, problems));
+  return problems;
+}
+
+// A desktop browser at its usual size.
+export const DESKTOP = {width: 800, height: 600};
+
+// A new context and page, the instruments in place, loaded until the board stands. `options`
+// go to the context as they are (a phone's isMobile and hasTouch, say).
+export async function open({ratio = 1, url = pageUrl, viewport = DESKTOP, ...options} = {}) {
+  const context = await browser.newContext({deviceScaleFactor: ratio, viewport, ...options});
+  await context.addInitScript(instrument);
+  const page = await context.newPage();
+  const problems = watch(page, url);
+  await page.goto(url);
+  await page.locator(CELL_BUTTONS).first().waitFor();
+  return {context, page, problems};
+}
+
+export async function close({context, page, problems}) {
+  const violations = page.isClosed() ? [] : await page.evaluate(() => window.__violations);
+  await context.close();
+  assert.deepEqual([...problems, ...violations], [],
+                   'console errors, failed or outside requests, breaches of policy, endless tones');
+}
+
+export const beeps = page => page.evaluate(() => window.__heard);
+
+// The nine cells, what they hold as a screen reader hears it from their name. A hint takes
+// over a cell's description, which otherwise says where it stands.
+export async function cells(page) {
+  return page.$$eval(CELL_BUTTONS, buttons => buttons.map(b => {
+    const c = Number(b.dataset.cell);
+    const r = b.getBoundingClientRect();
+    return {row: Math.floor(c / 5) - 1, column: c % 5, label: b.getAttribute('aria-label'),
+            description: b.getAttribute('aria-description'), disabled: b.disabled, x: r.x,
+            y: r.y, width: r.width, height: r.height};
+  }));
+}
+
+export function parse(label) {
+  if (label === 'Empty cell') return {blank: true, mark: false};
+  // The mark carries the count of the moves that solved the board.
+  if (/^Empty cell, puzzle solved\. Solved in \d+ moves?; the fewest was \d+$/.test(label)) {
+    return {blank: true, mark: true};
+  }
+  const m = /^Tile ([1-8]), slides (left and right|up and down)$/.exec(label);
+  assert.ok(m, `a cell named "${label}"`);
+  return {tile: Number(m[1]), axis: m[2]};
+}
+
+// The board picture a cell's name says it shows.
+export function pictureOf(label) {
+  const held = parse(label);
+  if (held.blank) return held.mark ? 17 : 0;
+  return held.axis === HORIZONTAL ? 2 * held.tile - 1 : 2 * held.tile;
+}
+
+export async function readModel(page) {
+  const now = await cells(page);
+  assert.equal(now.length, 9);
+  const grid = [[null, null, null], [null, null, null], [null, null, null]];
+  let closed = false;
+  for (const cell of now) {
+    const held = parse(cell.label);
+    if (!held.blank) grid[cell.row][cell.column] = {tile: held.tile, axis: held.axis};
+    closed ||= held.mark;
+  }
+  return new Model(grid, closed);
+}
+
+// The page shows what the model says: every cell's tile and arrows, the mark, the closed rows.
+export async function expectBoard(page, model, what) {
+  for (const cell of await cells(page)) {
+    const expected = model.grid[cell.row][cell.column];
+    const held = parse(cell.label);
+    const where = `${what}: cell (${cell.row}, ${cell.column}) of ${model.layout()}`;
+    if (expected) {
+      assert.deepEqual(held, {tile: expected.tile, axis: expected.axis}, where);
+    } else {
+      assert.deepEqual(held, {blank: true, mark: model.closed && cell.row === 2 && cell.column === 2},
+                       where);
+    }
+    assert.equal(cell.disabled, model.closed && cell.row < 2, `${where}: disabled`);
+  }
+}
+
+export async function cellCentre(page, row, column) {
+  const cell = (await cells(page)).find(c => c.row === row && c.column === column);
+  return {x: cell.x + cell.width / 2, y: cell.y + cell.height / 2};
+}
+
+// Mulberry32: small, seedable, good enough to pick clicks.
+export function random(seed) {
+  let a = seed >>> 0;
+  return () => {
+    a = (a + 0x6d2b79f5) >>> 0;
+    let t = a;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+export function testSeed() {
+  const given = process.env.TOVRIN_SEED;
+  if (given === undefined) return Math.floor(Math.random() * 2 ** 32);
+  assert.match(given, /^\d{1,10}$/, 'TOVRIN_SEED must be an unsigned decimal below 2^32');
+  assert.ok(Number(given) < 2 ** 32, 'TOVRIN_SEED must be an unsigned decimal below 2^32');
+  return Number(given);
+}
+
+// Each cell's device pixels against its picture: whole square blocks, centred, with any margin
+// in the picture's top-left colour.
+export function comparePictures(shot, now, ratio) {
+  const wrong = [];
+  for (const cell of now) {
+    const picture = table.pictures[pictureOf(cell.label)];
+    // The device pixels nearest to the cell's edges.
+    const left = Math.round(cell.x * ratio), top = Math.round(cell.y * ratio);
+    const width = Math.round((cell.x + cell.width) * ratio) - left;
+    const height = Math.round((cell.y + cell.height) * ratio) - top;
+    const block = Math.floor(Math.min(width / picture.width, height / picture.height));
+    const marginX = (width - picture.width * block) >> 1;
+    const marginY = (height - picture.height * block) >> 1;
+    let bad = 0, first = '';
+    for (let y = 0; y < height; ++y) {
+      for (let x = 0; x < width; ++x) {
+        const px = Math.floor((x - marginX) / block), py = Math.floor((y - marginY) / block);
+        const inside = x >= marginX && y >= marginY && px < picture.width && py < picture.height;
+        const argb = picture.argb[inside ? py * picture.width + px : 0];
+        const want = [(argb >>> 16) & 255, (argb >>> 8) & 255, argb & 255, 255];
+        const got = pixelAt(shot, left + x, top + y);
+        if (want.join() !== got.join()) {
+          if (bad++ === 0) first = `(${x}, ${y}) is ${got} instead of ${want}`;
+        }
+      }
+    }
+    if (bad > 0) {
+      wrong.push(`cell (${cell.row}, ${cell.column}) "${cell.label}" at ratio ${ratio}: ${bad} ` +
+                 `of ${width * height} device pixels differ, first ${first}`);
+    }
+  }
+  return wrong;
+}
+
+// Chromium's own accessibility tree, as a screen reader gets it: ignored nodes left out, their
+// children lifted up, text runs dropped where their parent already carries the name.
+export async function accessibilityTree(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const {nodes} = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  const byId = new Map(nodes.map(n => [n.nodeId, n]));
+  const prop = (n, name) => n.properties?.find(p => p.name === name)?.value.value;
+  const build = (n, parentNamed) => {
+    const kids = (n.childIds ?? []).map(id => byId.get(id)).filter(Boolean);
+    const role = n.role?.value;
+    const name = n.name?.value ?? '';
+    if (n.ignored || role === 'InlineTextBox' || (role === 'StaticText' && parentNamed) ||
+        role === 'none' || role === 'generic') {
+      return kids.flatMap(k => build(k, parentNamed));
+    }
+    const named = name !== '' && role !== 'RootWebArea' && role !== 'main' && role !== 'dialog';
+    return [{role, name, description: n.description?.value ?? '',
+             disabled: prop(n, 'disabled') === true, focused: prop(n, 'focused') === true,
+             modal: prop(n, 'modal') === true, level: prop(n, 'level'),
+             keyshortcuts: prop(n, 'keyshortcuts') ?? '',
+             children: kids.flatMap(k => build(k, named))}];
+  };
+  return build(nodes[0], false);
+}
+
+export function renderTree(tree, depth = 0) {
+  return tree.flatMap(n => {
+    const parts = [`${'  '.repeat(depth)}${n.role}`];
+    if (n.name) parts.push(JSON.stringify(n.name));
+    if (n.level) parts.push(`level ${n.level}`);
+    if (n.description) parts.push(`(${n.description})`);
+    if (n.keyshortcuts) parts.push(`[${n.keyshortcuts}]`);
+    for (const state of ['disabled', 'focused', 'modal']) if (n[state]) parts.push(state);
+    return [parts.join(' '), ...renderTree(n.children, depth + 1)];
+  });
+}
+
+export const flatten = tree => tree.flatMap(n => [n, ...flatten(n.children)]);
+
+export async function audit(page, what) {
+  await page.evaluate(axeSource);
+  const result = await page.evaluate(() => window.axe.run(document, {resultTypes: ['violations']}));
+  const found = result.violations.map(v => `${v.id}: ${v.nodes.map(n => n.target).join(', ')}`);
+  assert.deepEqual(found, [], `axe-core violations ${what}`);
+}
+
+export const focusedName = page => page.evaluate(() => {
+  const e = document.activeElement;
+  return e?.getAttribute('aria-label') ?? e?.textContent ?? '';
+});
+// The Game menu's items as they can act now, in the desktop test's shorthand: "U-HS" has
+// everything but Redo.
+export const commandsOn = page => page.$$eval('[role=menu] [role=menuitem]', items => items.map(
+    i => (i.getAttribute('aria-disabled') === 'true' ? '-' : i.getAttribute('aria-label')[0]))
+    .join(''));
+export const menuShown = page => page.getByRole('menu').isVisible();
+// Where everything of the window stands, to see that nothing moves.
+export const places = page => page.$$eval(
+    'main, main > *:not([role=menu]), main button:not([role=menuitem])',
+    es => es.map(e => JSON.stringify(e.getBoundingClientRect())));
+export const solvedText = (moves, fewest) =>
+  `Solved in ${moves} ${moves === 1 ? 'move' : 'moves'}; the fewest was ${fewest}`;

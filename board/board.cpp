@@ -329,16 +329,20 @@ bool Board::setLayout(std::string_view text) {
     if (n != tiles.size()) {
         return false;
     }
-    for (std::size_t i = 0; i < tiles.size(); ++i) {
-        const Cell c = kCells[i];
-        cellTile_[c] = tiles[i];
-        tilePos_[tiles[i]] = c;
-        if (tiles[i] != kBlank) {
-            tileAxis_[tiles[i]] = axisOfCell(c);
-        }
-    }
+    placeTiles(tiles);
     startPath();
     return true;
+}
+
+void Board::placeTiles(const Layout& layout) {
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const Cell c = kCells[i];
+        cellTile_[c] = layout[i];
+        tilePos_[layout[i]] = c;
+        if (layout[i] != kBlank) {
+            tileAxis_[layout[i]] = axisOfCell(c);
+        }
+    }
 }
 
 bool Board::consistent() const {
@@ -353,6 +357,171 @@ bool Board::consistent() const {
             return false;
         }
     }
+    return true;
+}
+
+namespace {
+
+// A saved game: "tovrin-game 1 <start> <moves> <done> <open|closed>", one space between fields.
+// <start> is the nine tiles in reading order with "." for the blank; <moves> gives, a character
+// a move, the reading position 1..9 of the cell the tile left, or is "-" when there are none;
+// <done> counts the moves made, in decimal. The tag and version come first so that another
+// format is told apart and refused, not misread.
+constexpr std::string_view kGameTag = "tovrin-game";
+constexpr std::string_view kGameVersion = "1";
+constexpr std::size_t kGameFields = 6;
+
+int readingPosition(Cell c) {
+    return 3 * rowOf(c) + columnOf(c);
+}
+
+// Exactly fields.size() fields, none empty, so stray spaces are refused rather than skipped.
+bool splitFields(std::string_view text, std::array<std::string_view, kGameFields>& fields) {
+    std::size_t n = 0;
+    for (;;) {
+        const std::size_t space = text.find(' ');
+        const std::string_view field = text.substr(0, space);
+        if (field.empty() || n == fields.size()) {
+            return false;
+        }
+        fields[n++] = field;
+        if (space == std::string_view::npos) {
+            return n == fields.size();
+        }
+        text.remove_prefix(space + 1);
+    }
+}
+
+// The start, which must be one the moves reach from the solved board.
+std::optional<Layout> parseStart(std::string_view text) {
+    Layout layout{};
+    if (text.size() != layout.size()) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const char ch = text[i];
+        if (ch == '.') {
+            layout[i] = kBlank;
+        } else if (ch >= '1' && ch <= '8') {
+            layout[i] = static_cast<Tile>(ch - '0');
+        } else {
+            return std::nullopt;
+        }
+    }
+    // Refuses a repeated tile as well as a layout out of reach.
+    if (layoutIndex(layout) < 0) {
+        return std::nullopt;
+    }
+    return layout;
+}
+
+// Plain decimal as saveGame() writes it: no sign, no leading zero, nothing above `limit`.
+// Checking the limit digit by digit keeps a long run of digits from overflowing.
+std::optional<std::size_t> parseCount(std::string_view text, std::size_t limit) {
+    if (text.size() > 1 && text[0] == '0') {
+        return std::nullopt;
+    }
+    std::size_t value = 0;
+    for (char ch : text) {
+        if (ch < '0' || ch > '9') {
+            return std::nullopt;
+        }
+        value = 10 * value + static_cast<std::size_t>(ch - '0');
+        if (value > limit) {
+            return std::nullopt;
+        }
+    }
+    return value;
+}
+
+} // namespace
+
+std::string Board::saveGame() const {
+    std::string text;
+    text.reserve(kGameTag.size() + path_.size() + 40);
+    text.append(kGameTag).append(" ").append(kGameVersion).append(" ");
+    for (Tile t : start_) {
+        text += t == kBlank ? '.' : static_cast<char>('0' + t);
+    }
+    text += ' ';
+    if (path_.empty()) {
+        text += '-';
+    }
+    for (const Move& move : path_) {
+        text += static_cast<char>('1' + readingPosition(move.from));
+    }
+    text += ' ';
+    text += std::to_string(done_);
+    // Kept rather than worked out from the layout: a solved board may be open, as InitBoard()
+    // and an Undo back to it leave it, or closed.
+    text += closed_ ? " closed" : " open";
+    return text;
+}
+
+bool Board::restoreGame(std::string_view text) {
+    std::array<std::string_view, kGameFields> fields;
+    if (!splitFields(text, fields) || fields[0] != kGameTag || fields[1] != kGameVersion) {
+        return false;
+    }
+    const std::optional<Layout> start = parseStart(fields[2]);
+    const std::string_view moves = fields[3] == "-" ? std::string_view() : fields[3];
+    if (!start || moves.size() > kMaxSavedMoves) {
+        return false;
+    }
+    const std::optional<std::size_t> done = parseCount(fields[4], moves.size());
+    const bool closed = fields[5] == "closed";
+    if (!done || (!closed && fields[5] != "open")) {
+        return false;
+    }
+
+    // Every move, the undone ones too, must be one the rule allows where it is made, so that
+    // Undo and Redo only ever walk real moves.
+    std::vector<Move> path;
+    path.reserve(moves.size());
+    Layout layout = *start;
+    Layout now = layout;
+    int blank = static_cast<int>(std::find(layout.begin(), layout.end(), kBlank) - layout.begin());
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const char ch = moves[i];
+        if (ch < '1' || ch > '9') {
+            return false;
+        }
+        const int from = ch - '1';
+        const Cell fromCell = kCells[static_cast<std::size_t>(from)];
+        const Cell blankCell = kCells[static_cast<std::size_t>(blank)];
+        // Each tile's axis is that of its cell, so the cell alone says where it can slide.
+        if (!slides(fromCell, axisOfCell(fromCell), blankCell)) {
+            return false;
+        }
+        std::swap(layout[static_cast<std::size_t>(from)], layout[static_cast<std::size_t>(blank)]);
+        path.push_back({fromCell, blankCell});
+        blank = from;
+        if (i + 1 == *done) {
+            now = layout;
+        }
+    }
+    // Closed top rows on an unfinished game would leave the player stuck, and with the blank
+    // in the corner show the completion mark and its count over it.
+    if (closed && now != kSolvedLayout) {
+        return false;
+    }
+
+    placeTiles(now);
+    start_ = *start;
+    path_ = std::move(path);
+    done_ = *done;
+    closed_ = closed;
+    // Cleared without endHint(): every cell, the hinted one too, is drawn again just below.
+    hint_ = 0;
+    hintBlank_ = false;
+    solving_ = false;
+    for (Cell c : kCells) {
+        view_.showPicture(c, CellPicture(c));
+    }
+    for (Cell c : kTopRows) {
+        view_.setCellEnabled(c, !closed_);
+    }
+    view_.commandsChanged();
     return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -200,6 +201,24 @@ public:
     // TilePos and CellTile are inverse on the nine cells and every axis matches its cell.
     bool consistent() const;
 
+    // The game as it stands, as printable ASCII text that restoreGame() takes back: the layout
+    // the Undo path starts from, the path's moves, how many of them are made (the rest are what
+    // Redo replays) and whether the board is closed. Nothing of the hint or the solver. A board
+    // before InitBoard(), laid out where the moves cannot reach, or closed on a layout that is
+    // not solved gives a text that is no game.
+    std::string saveGame() const;
+    // Takes back a game saveGame() gave: the tables, the Undo path and the closed state as they
+    // were, all nine cells shown again, the top rows enabled or disabled as the game left them,
+    // and commandsChanged(); the hint and the solver end. Returns false and changes nothing,
+    // not a cell, for a text that is no such game: another format or version, a layout that is
+    // no permutation of 0..8 or that the moves cannot reach from the solved board, a move the
+    // rule refuses, a count past the path's end, more than kMaxSavedMoves moves, a closed board
+    // that is not solved, anything left over.
+    bool restoreGame(std::string_view text);
+    // Far beyond a game played by hand, and a bound on what a made-up text can make the board
+    // allocate.
+    static constexpr std::size_t kMaxSavedMoves = 1'000'000;
+
 private:
     struct Move {
         Cell from, to; // the tile's cells before and after
@@ -210,6 +229,8 @@ private:
     void play(Cell from);
     void closeIfSolved();
     void open();
+    // The tables only, each tile's axis from its cell; shows nothing.
+    void placeTiles(const Layout& layout);
     void startPath();
     void endHint();
 

@@ -60,7 +60,7 @@ export function useBrowser(seconds = 150) {
 // Counts the beeps a player hears: each tone the page starts whose wires, once the code that
 // started it has run, lead to its context's speakers through no gain that never rises above a
 // whisper (-40 dB); a gain that is never set passes its input as it is. The tones still play.
-// Also collects tones that go on for more than a second, and breaches of the page's policy.
+// Also collects tones that go on for more than a second, buzzes and breaches of the page's policy.
 export function instrument() {
   window.__tones = [];
   window.__heard = 0;
@@ -138,6 +138,15 @@ export function instrument() {
     }
     return start.apply(this, args);
   };
+  // Buzzes asked for, where the browser can vibrate.
+  window.__buzzes = [];
+  if (typeof Navigator.prototype.vibrate === 'function') {
+    const vibrate = Navigator.prototype.vibrate;
+    Navigator.prototype.vibrate = function (pattern) {
+      window.__buzzes.push(pattern);
+      return vibrate.call(this, pattern);
+    };
+  }
   document.addEventListener('securitypolicyviolation', event => {
     window.__violations.push(`${event.violatedDirective} ${event.blockedURI}`);
   });
@@ -181,6 +190,7 @@ export async function close({context, page, problems}) {
 }
 
 export const beeps = page => page.evaluate(() => window.__heard);
+export const buzzes = page => page.evaluate(() => window.__buzzes);
 
 // The nine cells, what they hold as a screen reader hears it from their name. A hint takes
 // over a cell's description, which otherwise says where it stands.

@@ -34,6 +34,12 @@ void tovrin_dom_close_dialog(int e);
 void tovrin_dom_listen_click(int e);
 void tovrin_dom_keep_focus(int e);
 void tovrin_dom_beep();
+void tovrin_dom_vibrate(int ms);
+void tovrin_dom_screen(double* out);
+void tovrin_dom_hold_still(int e);
+int tovrin_dom_session_length(const char* key);
+void tovrin_dom_session_read(const char* key, char* out, int size);
+void tovrin_dom_session_write(const char* key, const char* value);
 void tovrin_dom_close_window();
 void tovrin_dom_set_title(const char* title);
 }
@@ -63,6 +69,11 @@ std::function<void(Element)>& pressHandler() {
     static std::function<void(Element)> handler;
     return handler;
 }
+std::function<bool(Element, double, double)>& swipeHandler() {
+    static std::function<bool(Element, double, double)> handler;
+    return handler;
+}
+
 std::map<int, std::function<void()>>& timerHandlers() {
     static std::map<int, std::function<void()>> handlers;
     return handlers;
@@ -88,6 +99,14 @@ void moveTwips(Element e, int left, int top) {
 
 void sizeTwips(Element e, int width, int height) {
     tovrin_dom_place(e, -1, -1, css(width), css(height));
+}
+
+void placePixels(Element e, double left, double top, double width, double height) {
+    tovrin_dom_place(e, left, top, width, height);
+}
+
+void sizePixels(Element e, double width, double height) {
+    tovrin_dom_place(e, -1, -1, width, height);
 }
 
 void setText(Element e, const std::string& text) {
@@ -165,6 +184,35 @@ void beep() {
     tovrin_dom_beep();
 }
 
+void vibrate(int ms) {
+    tovrin_dom_vibrate(ms);
+}
+
+Screen screen() {
+    double values[4] = {};
+    tovrin_dom_screen(values);
+    return {values[0], values[1], values[2], values[3] != 0};
+}
+
+void holdStill(Element e) {
+    tovrin_dom_hold_still(e);
+}
+
+std::string loadSession(const char* key) {
+    const int length = tovrin_dom_session_length(key);
+    if (length <= 0) {
+        return {};
+    }
+    std::string value(static_cast<std::size_t>(length) + 1, '\0');
+    tovrin_dom_session_read(key, value.data(), length + 1);
+    value.resize(static_cast<std::size_t>(length));
+    return value;
+}
+
+void saveSession(const char* key, const std::string& value) {
+    tovrin_dom_session_write(key, value.empty() ? nullptr : value.c_str());
+}
+
 void closeWindow() {
     tovrin_dom_close_window();
 }
@@ -188,6 +236,10 @@ void onKey(std::function<bool(const KeyPress&)> handler) {
 
 void onRedraw(std::function<void()> handler) {
     redrawHandler() = std::move(handler);
+}
+
+void onSwipe(std::function<bool(Element, double, double)> handler) {
+    swipeHandler() = std::move(handler);
 }
 
 void onPress(std::function<void(Element)> handler) {
@@ -246,6 +298,14 @@ EMSCRIPTEN_KEEPALIVE void tovrin_pressed(int e) {
         const std::function<void(Element)> handler = pressHandler();
         handler(e);
     }
+}
+
+EMSCRIPTEN_KEEPALIVE int tovrin_swiped(int e, double dx, double dy) {
+    if (!swipeHandler()) {
+        return 0;
+    }
+    const std::function<bool(Element, double, double)> handler = swipeHandler();
+    return handler(e, dx, dy) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void tovrin_timer(int id) {

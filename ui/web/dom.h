@@ -2,6 +2,7 @@
 // events that come back. An element is a small positive number; 0 is none.
 #pragma once
 
+#include "fit.h"
 #include "pictures.h"
 
 #include <functional>
@@ -22,6 +23,9 @@ void placeTwips(Element e, int left, int top, int width, int height);
 // Only the position, leaving the size to the content.
 void moveTwips(Element e, int left, int top);
 void sizeTwips(Element e, int width, int height);
+// The same in CSS pixels.
+void placePixels(Element e, double left, double top, double width, double height);
+void sizePixels(Element e, double width, double height);
 void setText(Element e, const std::string& text);
 // A caption with "&" before its access key: the key shows underlined.
 void setCaption(Element e, const char* caption);
@@ -52,6 +56,17 @@ void closeDialog(Element dialog);
 
 // A short tone through Web Audio.
 void beep();
+// A short buzz where the browser can vibrate; nothing elsewhere.
+void vibrate(int ms);
+// The viewport and the pointer as they are now.
+Screen screen();
+// Long presses, text selection, scrolling and zooming over `e` do nothing: its presses are the
+// game's alone.
+void holdStill(Element e);
+// The tab's storage, which lives as long as the tab, through reloads: the value kept under
+// `key`, or "" when none. Writing "" forgets it. A browser that refuses storage keeps nothing.
+std::string loadSession(const char* key);
+void saveSession(const char* key, const std::string& value);
 // Closes the tab where the browser lets a script do that; else nothing happens.
 void closeWindow();
 void setTitle(const char* title);
@@ -64,6 +79,10 @@ void keepFocusOnPress(Element e);
 // A mouse or touch press anywhere in the page, before the click it may become: the innermost
 // element made here that holds the place pressed, or 0.
 void onPress(std::function<void(Element)> handler);
+
+// A finger or a pen pressed on `start` (as onPress gives it) and lifted (dx, dy) CSS pixels
+// away. The handler returns true when it took that as a swipe: no click follows then.
+void onSwipe(std::function<bool(Element start, double dx, double dy)> handler);
 
 // A key, from keydown anywhere in the page; a modifier key alone is none.
 enum class Key { Other, Left, Right, Up, Down, Escape, Enter, Letter, F10, Space, Tab };

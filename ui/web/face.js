@@ -72,6 +72,9 @@ mergeInto(LibraryManager.library, {
     // The canvas covers the device pixels nearest to the edges of its cell, `box`, moved onto
     // whole device pixels where the cell's place falls between them; each picture pixel becomes
     // an equal square block of them, written directly, so nothing is smoothed or blended.
+    // Its size is given in device pixels and scaled down by a transform: layout rounds CSS
+    // sizes to its own fractions of a pixel, which at a ratio such as 2.625 are not whole
+    // device pixels, while a transform lands exactly.
     paint: function (canvas, box, picture, ratio) {
       const left = Math.round(box.left * ratio), right = Math.round(box.right * ratio);
       const top = Math.round(box.top * ratio), bottom = Math.round(box.bottom * ratio);
@@ -79,10 +82,10 @@ mergeInto(LibraryManager.library, {
       const deviceHeight = bottom - top;
       canvas.width = deviceWidth;
       canvas.height = deviceHeight;
-      canvas.style.width = deviceWidth / ratio + 'px';
-      canvas.style.height = deviceHeight / ratio + 'px';
-      canvas.style.transform = left === box.left * ratio && top === box.top * ratio ? '' :
-          'translate(' + (left / ratio - box.left) + 'px, ' + (top / ratio - box.top) + 'px)';
+      canvas.style.width = deviceWidth + 'px';
+      canvas.style.height = deviceHeight + 'px';
+      canvas.style.transform = 'translate(' + (left / ratio - box.left) + 'px, ' +
+          (top / ratio - box.top) + 'px) scale(' + 1 / ratio + ')';
       const block = Math.max(1, Math.min(Math.floor(deviceWidth / picture.width),
                                          Math.floor(deviceHeight / picture.height)));
       const marginLeft = (deviceWidth - picture.width * block) >> 1;
@@ -105,18 +108,74 @@ mergeInto(LibraryManager.library, {
     rgba: function (v) {
       return ((v & 0xff00ff00) | ((v >>> 16) & 0xff) | ((v & 0xff) << 16)) >>> 0;
     },
+    // The innermost element made here that holds `target`, or 0.
+    handleOf: function (target) {
+      let h = -1;
+      for (let e = target; e && h <= 0; e = e.parentNode) {
+        h = face.elements.indexOf(e);
+      }
+      return h > 0 ? h : 0;
+    },
+    clickable: null, // the elements whose clicks go to the program, a WeakSet made at start
+    // The element that takes the click of a press on `target`, or 0.
+    clickableOf: function (target) {
+      for (let e = target; e; e = e.parentNode) {
+        if (face.clickable.has(e)) {
+          return face.elements.indexOf(e);
+        }
+      }
+      return 0;
+    },
+    swipe: null, // the finger or pen down now: where and when it went down
+    longPressMs: 500,
+    swallowUntil: -1, // a click before this time ends a swipe, and is none
     start: function () {
       face.pending = new Map();
+      face.clickable = new WeakSet();
       const wake = function () { face.audioContext(); };
       document.addEventListener('pointerdown', function (event) {
         wake();
-        let h = -1;
-        for (let e = event.target; e && h <= 0; e = e.parentNode) {
-          h = face.elements.indexOf(e);
+        face.swallowUntil = -1;
+        const h = face.handleOf(event.target);
+        // A mouse drags, as on the desktop; a finger or a pen swipes.
+        face.swipe = event.pointerType === 'mouse' || !event.isPrimary ? null :
+            {id: event.pointerId, x: event.clientX, y: event.clientY, handle: h,
+             target: face.clickableOf(event.target), time: event.timeStamp};
+        _tovrin_pressed(h);
+      }, true);
+      document.addEventListener('pointerup', function (event) {
+        const swipe = face.swipe;
+        face.swipe = null;
+        if (!swipe || swipe.id !== event.pointerId) {
+          return;
         }
-        _tovrin_pressed(h > 0 ? h : 0);
+        if (_tovrin_swiped(swipe.handle, event.clientX - swipe.x, event.clientY - swipe.y)) {
+          face.swallowUntil = event.timeStamp + 1000;
+          return;
+        }
+        if (swipe.target === 0) {
+          return;
+        }
+        // A tap clicks at once, where it was pressed and lifted: a browser drops the click of a
+        // tap that comes soon after a swipe. A long press is no tap, though a browser may still
+        // click when it ends.
+        face.swallowUntil = event.timeStamp + 1000;
+        const at = face.clickableOf(document.elementFromPoint(event.clientX, event.clientY));
+        if (at === swipe.target && !face.elements[at].disabled &&
+            event.timeStamp - swipe.time < face.longPressMs) {
+          _tovrin_clicked(at);
+        }
+      }, true);
+      document.addEventListener('pointercancel', function () { face.swipe = null; }, true);
+      document.addEventListener('click', function (event) {
+        if (event.timeStamp < face.swallowUntil) {
+          event.preventDefault();
+          event.stopPropagation();
+        }
+        face.swallowUntil = -1;
       }, true);
       document.addEventListener('keydown', function (event) {
+        face.swallowUntil = -1;
         if (event.key !== 'Escape') {
           wake();
         }
@@ -304,6 +363,7 @@ mergeInto(LibraryManager.library, {
 
   tovrin_dom_listen_click__deps: ['$face'],
   tovrin_dom_listen_click: function (handle) {
+    face.clickable.add(face.element(handle));
     face.element(handle).addEventListener('click', function () {
       _tovrin_clicked(handle);
     });
@@ -333,6 +393,69 @@ mergeInto(LibraryManager.library, {
     volume.connect(audio.destination);
     tone.start(now);
     tone.stop(now + 0.12);
+  },
+
+  tovrin_dom_vibrate: function (ms) {
+    try {
+      if (typeof navigator.vibrate === 'function') {
+        navigator.vibrate(ms);
+      }
+    } catch (e) {
+      // A page that may not vibrate plays on in silence.
+    }
+  },
+
+  // The viewport in CSS pixels, the device-pixel ratio and whether the main pointer is a finger,
+  // as four doubles at `out`.
+  tovrin_dom_screen: function (out) {
+    const root = document.documentElement;
+    HEAPF64[out >> 3] = root.clientWidth || window.innerWidth;
+    HEAPF64[(out >> 3) + 1] = window.innerHeight || root.clientHeight;
+    HEAPF64[(out >> 3) + 2] = window.devicePixelRatio || 1;
+    HEAPF64[(out >> 3) + 3] = matchMedia('(pointer: coarse)').matches ? 1 : 0;
+  },
+
+  tovrin_dom_hold_still__deps: ['$face'],
+  tovrin_dom_hold_still: function (handle) {
+    const e = face.element(handle);
+    e.style.touchAction = 'none';
+    e.style.userSelect = 'none';
+    e.style.webkitUserSelect = 'none';
+    e.style.webkitTouchCallout = 'none';
+    const prevent = function (event) { event.preventDefault(); };
+    e.addEventListener('contextmenu', prevent);
+    e.addEventListener('selectstart', prevent);
+  },
+
+  // The tab's storage, which lives through reloads; a browser that refuses it keeps nothing.
+  $session: {
+    get: function (key) {
+      try {
+        return window.sessionStorage.getItem(key);
+      } catch (e) {
+        return null;
+      }
+    },
+  },
+  tovrin_dom_session_length__deps: ['$session'],
+  tovrin_dom_session_length: function (key) {
+    const value = session.get(UTF8ToString(key));
+    return value === null ? -1 : lengthBytesUTF8(value);
+  },
+  tovrin_dom_session_read__deps: ['$session'],
+  tovrin_dom_session_read: function (key, out, size) {
+    stringToUTF8(session.get(UTF8ToString(key)) || '', out, size);
+  },
+  tovrin_dom_session_write: function (key, value) {
+    try {
+      if (value === 0) {
+        window.sessionStorage.removeItem(UTF8ToString(key));
+      } else {
+        window.sessionStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+      }
+    } catch (e) {
+      // Full or refused: the game plays on, and a reload starts a new one.
+    }
   },
 
   tovrin_dom_close_window: function () {

@@ -34,10 +34,13 @@ Element boldLabel(const controls::Label& control, Element dialog) {
 
 } // namespace
 
-FrmAuthTovrin::FrmAuthTovrin(std::function<void()> onClose) : onClose_(std::move(onClose)) {
+FrmAuthTovrin::FrmAuthTovrin(std::function<void()> onClose, bool phone)
+    : onClose_(std::move(onClose)) {
     dialog_ = create("dialog", 0, "author");
     setAttribute(dialog_, "aria-label", controls::kAuthSpokenName);
-    sizeTwips(dialog_, controls::kAuthClientWidth, controls::kAuthClientHeight);
+    if (!phone) {
+        sizeTwips(dialog_, controls::kAuthClientWidth, controls::kAuthClientHeight);
+    }
     const auto face = controls::kAuthFace;
     setStyle(dialog_, "background-color",
              "rgb(" + std::to_string(face[0]) + ", " + std::to_string(face[1]) + ", " +
@@ -51,20 +54,31 @@ FrmAuthTovrin::FrmAuthTovrin(std::function<void()> onClose) : onClose_(std::move
     setAttribute(CmdOK, "data-name", controls::kCmdOK.name);
     setText(CmdOK, controls::kCmdOK.caption);
     setAttribute(CmdOK, "title", controls::kCmdOKTip);
-    const controls::Rect ok = controls::kCmdOK.place;
-    placeTwips(CmdOK, ok.left, ok.top, ok.width, ok.height);
     onClick(CmdOK, [this] { CmdOK_Click(); });
 
     // The labels take the size of their text; a wider fallback face must not run the name
     // into "Written by".
     Label1 = boldLabel(controls::kLabel1, dialog_);
     Label4 = boldLabel(controls::kLabel4, dialog_);
-    // A modal <dialog> is centred in the page by the browser, and has its size once shown.
-    showModal(dialog_);
-    const controls::Rect one = controls::kLabel1.place;
-    moveTwips(Label1, one.left, one.top);
-    const controls::Rect four = controls::kLabel4.place;
-    moveTwips(Label4, std::max(four.left, one.left + widthTwips(Label1)), four.top);
+    if (phone) {
+        // In the flow, the name under "Written by" where the line is too short, and an OK a
+        // finger hits; the style sheet gives the sizes.
+        for (Element e : {dialog_, Label1, Label4}) {
+            setAttribute(e, "class", e == dialog_ ? "author phone" : "label phone");
+            setStyle(e, "font-size", "");
+        }
+        setAttribute(CmdOK, "class", "ok phone");
+        showModal(dialog_);
+    } else {
+        const controls::Rect ok = controls::kCmdOK.place;
+        placeTwips(CmdOK, ok.left, ok.top, ok.width, ok.height);
+        // A modal <dialog> is centred in the page by the browser, and has its size once shown.
+        showModal(dialog_);
+        const controls::Rect one = controls::kLabel1.place;
+        moveTwips(Label1, one.left, one.top);
+        const controls::Rect four = controls::kLabel4.place;
+        moveTwips(Label4, std::max(four.left, one.left + widthTwips(Label1)), four.top);
+    }
 
     focus(CmdOK);
 }

@@ -11,8 +11,9 @@ namespace tovrin::web {
 class FrmAuthTovrin {
 public:
     // Opens the dialog modal over the page, which takes no input until it closes; `onClose`
-    // runs once it has closed, and may destroy this object.
-    explicit FrmAuthTovrin(std::function<void()> onClose);
+    // runs once it has closed, and may destroy this object. On a phone (`phone`) the dialog is
+    // laid out for a finger within the screen's width instead of at the twip table's sizes.
+    FrmAuthTovrin(std::function<void()> onClose, bool phone);
     ~FrmAuthTovrin();
     FrmAuthTovrin(const FrmAuthTovrin&) = delete;
     FrmAuthTovrin& operator=(const FrmAuthTovrin&) = delete;

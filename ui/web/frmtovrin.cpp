@@ -11,6 +11,11 @@
 namespace tovrin::web {
 namespace {
 
+// Where the tab keeps the game through a reload.
+constexpr const char* kGameKey = "tovrin.game";
+// A refused move's buzz, where the browser can.
+constexpr int kRefusedVibrationMs = 40;
+
 // The letter after "&" in a caption, lower case.
 char accessKey(const char* caption) {
     for (const char* p = caption; *p != '\0'; ++p) {
@@ -26,8 +31,6 @@ Element commandButton(const controls::Button& control, Element parent) {
     setAttribute(button, "type", "button");
     setAttribute(button, "data-name", control.name);
     setCaption(button, control.caption);
-    placeTwips(button, control.place.left, control.place.top, control.place.width,
-               control.place.height);
     if (const char key = accessKey(control.caption)) {
         setAttribute(button, "aria-keyshortcuts",
                      std::string("Alt+") + static_cast<char>(std::toupper(key)));
@@ -58,9 +61,8 @@ std::string plainCaption(const char* caption) {
 
 FrmTovrin::FrmTovrin(std::function<void()> onExit) : onExit_(std::move(onExit)) {
     setTitle(controls::kFormCaption);
+    // Its outer height holds the title strip, the menu bar and the client area.
     window_ = create("main", 0, "window");
-    // The outer height holds the title strip, the menu bar and the client area.
-    sizeTwips(window_, controls::kFormClientWidth, controls::kFormOuterHeight);
 
     caption_ = create("h1", window_, "caption");
     setText(caption_, controls::kFormCaption);
@@ -123,8 +125,8 @@ FrmTovrin::FrmTovrin(std::function<void()> onExit) : onExit_(std::move(onExit)) 
     announcer_ = create("div", window_, "announcer");
     setAttribute(announcer_, "aria-live", "polite");
 
-    const Element client = create("div", window_, "client");
-    sizeTwips(client, controls::kFormClientWidth, controls::kFormClientHeight);
+    client_ = create("div", window_, "client");
+    holdStill(client_);
 
     for (int k = 0; k < kPictureCount; ++k) {
         ImgSrc[static_cast<std::size_t>(k)] = boardPicture(k);
@@ -132,13 +134,11 @@ FrmTovrin::FrmTovrin(std::function<void()> onExit) : onExit_(std::move(onExit)) 
     for (Cell c : kCells) {
         // A real button for a screen reader, kept out of the tab order and never given the focus
         // by the mouse, as the desktop's cells are.
-        const Element cell = create("button", client, "cell");
+        const Element cell = create("button", client_, "cell");
         setAttribute(cell, "type", "button");
         setAttribute(cell, "tabindex", "-1");
         setAttribute(cell, "data-cell", std::to_string(c));
         setAttribute(cell, "aria-description", controls::cellSpokenPlace(rowOf(c), columnOf(c)));
-        const controls::Rect place = controls::cellPlace(rowOf(c), columnOf(c));
-        placeTwips(cell, place.left, place.top, place.width, place.height);
         keepFocusOnPress(cell);
         onClick(cell, [this, c] { ImgGrid_Click(c); });
         const auto index = static_cast<std::size_t>(c);
@@ -149,21 +149,24 @@ FrmTovrin::FrmTovrin(std::function<void()> onExit) : onExit_(std::move(onExit)) 
 
     // CmdNone lies beyond the client area, never seen: it holds the focus at start so that
     // Enter does nothing until the player picks a button. Tab order is the order made here.
-    CmdNone = commandButton(controls::kCmdNone, client);
+    CmdNone = commandButton(controls::kCmdNone, client_);
     setAttribute(CmdNone, "aria-label", controls::kCmdNoneSpokenName);
     setAttribute(CmdNone, "aria-description", controls::kCmdNoneSpokenDescription);
-    CmdMix = commandButton(controls::kCmdMix, client);
-    CmdExit = commandButton(controls::kCmdExit, client);
+    CmdMix = commandButton(controls::kCmdMix, client_);
+    CmdExit = commandButton(controls::kCmdExit, client_);
     onClick(CmdMix, [this] { CmdMix_Click(); });
     onClick(CmdExit, [this] { CmdExit_Click(); });
 
     onKey([this](const KeyPress& press) { return Form_KeyDown(press); });
     onPress([this](Element pressed) { Form_Press(pressed); });
+    onSwipe([this](Element start, double dx, double dy) { return Form_Swipe(start, dx, dy); });
     onRedraw([this] {
+        layOut();
         for (Cell c : kCells) {
             drawCell(c);
         }
     });
+    layOut();
     Form_Load();
     focus(CmdNone);
 }
@@ -172,15 +175,61 @@ FrmTovrin::~FrmTovrin() {
     stopTimer(hintTimer_);
     stopTimer(solveTimer_);
     onPress(nullptr);
+    onSwipe(nullptr);
     onKey(nullptr);
     onRedraw(nullptr);
     remove(window_);
 }
 
 void FrmTovrin::Form_Load() {
-    // The page centres the window; what is left is a new game.
+    // The browser may have dropped this tab in the background and loaded it again: the game
+    // goes on. A new tab starts a new game, as the desktop program does.
+    if (board_.restoreGame(loadSession(kGameKey))) {
+        return;
+    }
     board_.InitBoard();
     board_.Mix();
+}
+
+void FrmTovrin::layOut() {
+    fit_ = fitWindow(screen(), ImgSrc[0].width);
+    setAttribute(0, "class", fit_.phone ? "compact" : "");
+    if (!fit_.phone) {
+        // The page centres the window at the twip table's sizes.
+        for (const char* property : {"position", "left", "top"}) {
+            setStyle(window_, property, "");
+        }
+        sizeTwips(window_, controls::kFormClientWidth, controls::kFormOuterHeight);
+        sizeTwips(client_, controls::kFormClientWidth, controls::kFormClientHeight);
+        for (Cell c : kCells) {
+            const controls::Rect place = controls::cellPlace(rowOf(c), columnOf(c));
+            placeTwips(ImgGrid[static_cast<std::size_t>(c)], place.left, place.top, place.width,
+                       place.height);
+        }
+        for (const controls::Button* button : {&controls::kCmdMix, &controls::kCmdExit}) {
+            const controls::Rect r = button->place;
+            placeTwips(button == &controls::kCmdMix ? CmdMix : CmdExit, r.left, r.top, r.width,
+                       r.height);
+        }
+        const controls::Rect none = controls::kCmdNone.place;
+        placeTwips(CmdNone, none.left, none.top, none.width, none.height);
+        return;
+    }
+    const WindowLayout& f = fit_;
+    placePixels(window_, f.window.left, f.window.top, f.window.width, f.window.height);
+    sizePixels(client_, f.window.width, f.client);
+    for (Cell c : kCells) {
+        placePixels(ImgGrid[static_cast<std::size_t>(c)], f.board.left + f.cell * columnOf(c),
+                    f.board.top + f.cell * rowOf(c), f.cell, f.cell);
+    }
+    placePixels(CmdMix, f.mix.left, f.mix.top, f.mix.width, f.mix.height);
+    placePixels(CmdExit, f.exit.left, f.exit.top, f.exit.width, f.exit.height);
+    // Still beyond the client area's right edge, never seen.
+    placePixels(CmdNone, f.window.width + kPhoneGap, f.mix.top, f.mix.width, f.mix.height);
+}
+
+void FrmTovrin::keepGame() {
+    saveSession(kGameKey, board_.saveGame());
 }
 
 void FrmTovrin::ImgGrid_Click(Cell c) {
@@ -192,6 +241,8 @@ void FrmTovrin::CmdMix_Click() {
 }
 
 void FrmTovrin::CmdExit_Click() {
+    // An ended game does not come back with a reload.
+    saveSession(kGameKey, "");
     // The handler destroys this window: nothing of it may be touched afterwards.
     const std::function<void()> exit = onExit_;
     exit();
@@ -208,10 +259,12 @@ void FrmTovrin::MnuAuthor_Click() {
     board_.BlinkHint(false);
     // From the menu bar the focus goes back to where it was before the menu bar took it.
     const Element focus = focused() == MnuAuthor ? menuReturn_ : focused();
-    author_ = std::make_unique<FrmAuthTovrin>([this, focus] {
-        author_.reset();
-        web::focus(focus != 0 ? focus : CmdNone);
-    });
+    author_ = std::make_unique<FrmAuthTovrin>(
+        [this, focus] {
+            author_.reset();
+            web::focus(focus != 0 ? focus : CmdNone);
+        },
+        fit_.phone);
 }
 
 void FrmTovrin::MnuGame_Click() {
@@ -304,6 +357,19 @@ void FrmTovrin::Form_Press(Element pressed) {
     if (!onMenu) {
         board_.StopSolve();
     }
+}
+
+bool FrmTovrin::Form_Swipe(Element start, double dx, double dy) {
+    // Only a swipe begun on the board is a move; the arrow key of its way says which.
+    if (author_ || !contains(client_, start)) {
+        return false;
+    }
+    const std::optional<Slide> way = swipeWay(dx, dy);
+    if (!way) {
+        return false;
+    }
+    board_.SlideKey(*way);
+    return true;
 }
 
 bool FrmTovrin::menuKey(const KeyPress& press) {
@@ -487,8 +553,9 @@ void FrmTovrin::showPicture(Cell c, Picture k) {
         setTitle(caption.c_str());
         setText(caption_, caption);
         setAttribute(caption_, "title", caption);
-        // The strip keeps its width: a smaller face shows the count in full where it can.
-        for (int px = 12; px >= 9 && overflows(caption_); --px) {
+        // The strip keeps its width: a smaller face shows the count in full where it can. A
+        // phone's strip has two lines for it instead, as its text may be no smaller.
+        for (int px = 12; !fit_.phone && px >= 9 && overflows(caption_); --px) {
             setStyle(caption_, "font-size", std::to_string(px) + "px");
         }
         setAttribute(ImgGrid[index], "aria-label", controls::completionSpokenName(moves, fewest));
@@ -517,6 +584,7 @@ void FrmTovrin::commandsChanged() {
         stopTimer(solveTimer_);
         solveTimer_ = 0;
     }
+    keepGame();
     for (std::size_t i = 0; i < gameItems_.size(); ++i) {
         if (gameItems_[i] != 0) {
             setAttribute(gameItems_[i], "aria-disabled", commandOn(i) ? "false" : "true");
@@ -538,6 +606,7 @@ void FrmTovrin::setCellEnabled(Cell c, bool enabled) {
 
 void FrmTovrin::beep() {
     web::beep();
+    vibrate(kRefusedVibrationMs);
 }
 
 } // namespace tovrin::web

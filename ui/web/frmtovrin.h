@@ -5,6 +5,7 @@
 #include "board.h"
 #include "controls.h"
 #include "dom.h"
+#include "fit.h"
 #include "frmauthtovrin.h"
 #include "pictures.h"
 
@@ -40,6 +41,11 @@ private:
     // A key while the Game menu is open; every key but Other is the menu's.
     bool menuKey(const KeyPress& press);
     void Form_Press(Element pressed);
+    // A finger's swipe from `start`; true when it was one on the board.
+    bool Form_Swipe(Element start, double dx, double dy);
+    // Places the window and its controls for the screen as it is now.
+    void layOut();
+    void keepGame();
     void openMenu();
     // Closes the Game menu and gives the focus to `back`.
     void closeMenu(Element back);
@@ -61,6 +67,8 @@ private:
     std::array<Element, kCellTableSize> canvas_{};  // what each cell draws in
     std::array<Picture, kCellTableSize> showing_{}; // the picture each cell shows
     Element window_ = 0;
+    Element client_ = 0;
+    WindowLayout fit_;
     Element CmdNone = 0;
     Element CmdMix = 0;
     Element CmdExit = 0;

@@ -1,7 +1,9 @@
 // Measures Tovrin's page in headless Chromium: its weight, the time from navigation to the first
 // paint beside a floor page of the same size on screen (nine canvases filled by a few lines of
 // JavaScript), loaded in turn round by round, and the time from a click and from an arrow key
-// to the frame after the moved tile's cells changed. Prints figures only.
+// to the frame after the moved tile's cells changed; and the same on a phone (412 x 915 at 2.625,
+// touch), with the processor slowed four times as on a cheap phone, for first paint, and a tap
+// slowed and not. Prints figures only.
 // Usage: node web_bench.mjs PAGE NODE_MODULES CHROMIUM [ROUNDS [TRIES]]
 import fs from 'node:fs';
 import {createRequire} from 'node:module';
@@ -53,10 +55,23 @@ const browser = await chromium.launch({
          '--disable-background-networking', '--disable-component-update', '--disable-sync'],
 });
 try {
-  const firstPaint = async file => {
-    const context = await browser.newContext({viewport: {width: 480, height: 400}});
+  const DESKTOP = {viewport: {width: 480, height: 400}};
+  const PHONE = {viewport: {width: 412, height: 915}, deviceScaleFactor: 2.625, isMobile: true,
+                 hasTouch: true};
+  const SLOWDOWN = 4;
+  // A page in a context of its own, the processor slowed `rate` times from before it loads.
+  const load = async (file, profile, rate) => {
+    const context = await browser.newContext(profile);
     const page = await context.newPage();
+    if (rate > 1) {
+      const cdp = await context.newCDPSession(page);
+      await cdp.send('Emulation.setCPUThrottlingRate', {rate});
+    }
     await page.goto(pathToFileURL(file).href);
+    return {context, page};
+  };
+  const firstPaint = async (file, profile, rate) => {
+    const {context, page} = await load(file, profile, rate);
     const time = await page.evaluate(() => new Promise(resolve => {
       const look = () => {
         const [paint] = performance.getEntriesByName('first-paint');
@@ -68,88 +83,103 @@ try {
     await context.close();
     return time;
   };
-  const game = [], floor = [], ratios = [];
-  await firstPaint(floorPath); // a first navigation warms the browser for both
-  for (let i = 0; i < Number(rounds); ++i) {
-    // Interleaved, the order turning each round, so that drift hits both alike.
-    const [a, b] = i % 2 ? [floorPath, pagePath] : [pagePath, floorPath];
-    const first = await firstPaint(a), second = await firstPaint(b);
-    const [g, f] = a === pagePath ? [first, second] : [second, first];
-    game.push(g);
-    floor.push(f);
-    ratios.push(g / f);
-  }
-  console.log(`Navigation to first paint, ${rounds} rounds, interleaved:`);
-  row('page', game);
-  row('floor page', floor);
-  row('page / floor, per round', ratios, '');
+  const paints = async (name, profile, rate) => {
+    const game = [], floor = [], ratios = [];
+    await firstPaint(floorPath, profile, rate); // a first navigation warms the browser for both
+    for (let i = 0; i < Number(rounds); ++i) {
+      // Interleaved, the order turning each round, so that drift hits both alike.
+      const [a, b] = i % 2 ? [floorPath, pagePath] : [pagePath, floorPath];
+      const first = await firstPaint(a, profile, rate), second = await firstPaint(b, profile, rate);
+      const [g, f] = a === pagePath ? [first, second] : [second, first];
+      game.push(g);
+      floor.push(f);
+      ratios.push(g / f);
+    }
+    console.log(`Navigation to first paint, ${name}, ${rounds} rounds, interleaved:`);
+    row('page', game);
+    row('floor page', floor);
+    row('page / floor, per round', ratios, '');
+  };
+  await paints('desktop', DESKTOP, 1);
+  await paints(`phone, processor slowed ${SLOWDOWN} times`, PHONE, SLOWDOWN);
   console.log('  (goal: the page within 1.5 x the floor)');
 
   // Input to the frame after the cells changed: the input event's own time stamp to the task
-  // that runs once that frame has been produced.
-  const context = await browser.newContext({viewport: {width: 480, height: 400}});
-  const page = await context.newPage();
-  await page.goto(pathToFileURL(pagePath).href);
-  const arm = type => page.evaluate(type => {
-    window.__repaint = new Promise(resolve => {
-      let start = 0;
-      document.addEventListener(type, event => { start = event.timeStamp; },
-                                {capture: true, once: true});
-      const observer = new MutationObserver(() => {
-        observer.disconnect();
-        requestAnimationFrame(() => {
-          const channel = new MessageChannel();
-          channel.port1.onmessage = () => resolve(performance.now() - start);
-          channel.port2.postMessage(0);
+  // that runs once that frame has been produced. A tap counts from the finger's lifting, when
+  // it becomes a tap.
+  const inputs = async (profile, rate, ways) => {
+    const {context, page} = await load(pagePath, profile, rate);
+    const arm = type => page.evaluate(type => {
+      window.__repaint = new Promise(resolve => {
+        let start = 0;
+        document.addEventListener(type, event => { start = event.timeStamp; },
+                                  {capture: true, once: true});
+        const observer = new MutationObserver(() => {
+          observer.disconnect();
+          requestAnimationFrame(() => {
+            const channel = new MessageChannel();
+            channel.port1.onmessage = () => resolve(performance.now() - start);
+            channel.port2.postMessage(0);
+          });
         });
+        observer.observe(document.body, {attributes: true, subtree: true,
+                                         attributeFilter: ['aria-label']});
       });
-      observer.observe(document.body, {attributes: true, subtree: true,
-                                       attributeFilter: ['aria-label']});
-    });
-  }, type);
-  const readModel = async () => {
-    const cells = await page.$$eval('button[aria-description^="Row "]', buttons => buttons.map(b => {
-      const [, r, c] = /^Row (\d), column (\d)$/.exec(b.getAttribute('aria-description'));
-      const box = b.getBoundingClientRect();
-      return {r: r - 1, c: c - 1, label: b.getAttribute('aria-label'),
-              x: box.x + box.width / 2, y: box.y + box.height / 2};
-    }));
-    const grid = [[null, null, null], [null, null, null], [null, null, null]];
-    for (const cell of cells) {
-      const m = /^Tile (\d), slides (.*)$/.exec(cell.label);
-      if (m) grid[cell.r][cell.c] = {tile: Number(m[1]), axis: m[2]};
+    }, type);
+    const readModel = async () => {
+      const cells = await page.$$eval('button[aria-description^="Row "]', buttons => buttons.map(b => {
+        const [, r, c] = /^Row (\d), column (\d)$/.exec(b.getAttribute('aria-description'));
+        const box = b.getBoundingClientRect();
+        return {r: r - 1, c: c - 1, label: b.getAttribute('aria-label'),
+                x: box.x + box.width / 2, y: box.y + box.height / 2};
+      }));
+      const grid = [[null, null, null], [null, null, null], [null, null, null]];
+      for (const cell of cells) {
+        const m = /^Tile (\d), slides (.*)$/.exec(cell.label);
+        if (m) grid[cell.r][cell.c] = {tile: Number(m[1]), axis: m[2]};
+      }
+      return {model: new Model(grid), cells};
+    };
+    // A board that is not solved, mixed again where it is.
+    const unsolved = async () => {
+      let board = await readModel();
+      if (board.model.solved()) {
+        await page.keyboard.press('Alt+m');
+        board = await readModel();
+      }
+      return board;
+    };
+    const times = Object.fromEntries(ways.map(way => [way, []]));
+    for (let i = 0; i < Number(tries); ++i) {
+      for (const way of ways) {
+        const {model, cells} = await unsolved();
+        if (way === 'key') {
+          const key = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown']
+                          .find(k => new Model(model.grid).key(k) === 'move');
+          await arm('keydown');
+          await page.keyboard.press(key);
+        } else {
+          // A tile that moves: one of the cells beside the empty one.
+          const target = cells.find(cell => new Model(model.grid).click(cell.r, cell.c) === 'move');
+          await arm(way === 'tap' ? 'pointerup' : 'click');
+          if (way === 'tap') await page.touchscreen.tap(target.x, target.y);
+          else await page.mouse.click(target.x, target.y);
+        }
+        times[way].push(await page.evaluate(() => window.__repaint));
+      }
     }
-    return {model: new Model(grid), cells};
+    await context.close();
+    return times;
   };
-  const clicks = [], keys = [];
-  for (let i = 0; i < Number(tries); ++i) {
-    let {model, cells} = await readModel();
-    if (model.solved()) {
-      await page.keyboard.press('Alt+m');
-      ({model, cells} = await readModel());
-    }
-    // A tile that moves: one of the cells beside the empty one.
-    const target = cells.find(cell => new Model(model.grid).click(cell.r, cell.c) === 'move');
-    await arm('click');
-    await page.mouse.click(target.x, target.y);
-    clicks.push(await page.evaluate(() => window.__repaint));
-
-    ({model} = await readModel());
-    if (model.solved()) {
-      await page.keyboard.press('Alt+m');
-      ({model} = await readModel());
-    }
-    const key = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown']
-                    .find(k => new Model(model.grid).key(k) === 'move');
-    await arm('keydown');
-    await page.keyboard.press(key);
-    keys.push(await page.evaluate(() => window.__repaint));
-  }
-  await context.close();
+  const desktop = await inputs(DESKTOP, 1, ['click', 'key']);
+  const phone = await inputs(PHONE, 1, ['tap']);
+  const slowed = await inputs(PHONE, SLOWDOWN, ['tap']);
   console.log(`Input to the repainted cell, ${tries} tries each:`);
-  row('click on a tile that moves', clicks);
-  row('arrow key that moves a tile', keys);
-  console.log('  (goal: within one frame, 16 ms)');
+  row('click on a tile that moves', desktop.click);
+  row('arrow key that moves a tile', desktop.key);
+  row('tap on a phone', phone.tap);
+  row(`tap on a phone slowed ${SLOWDOWN} times`, slowed.tap);
+  console.log('  (goals: within one frame, 16 ms; a tap slowed within 50 ms)');
 } finally {
   await browser.close();
   fs.rmSync(work, {recursive: true, force: true});

@@ -80,12 +80,18 @@ mergeInto(LibraryManager.library, {
       const top = Math.round(box.top * ratio), bottom = Math.round(box.bottom * ratio);
       const deviceWidth = right - left;
       const deviceHeight = bottom - top;
-      canvas.width = deviceWidth;
-      canvas.height = deviceHeight;
-      canvas.style.width = deviceWidth + 'px';
-      canvas.style.height = deviceHeight + 'px';
-      canvas.style.transform = 'translate(' + (left / ratio - box.left) + 'px, ' +
+      // Setting a canvas's size clears and reallocates it even when the size is the same.
+      if (canvas.width !== deviceWidth || canvas.height !== deviceHeight) {
+        canvas.width = deviceWidth;
+        canvas.height = deviceHeight;
+        canvas.style.width = deviceWidth + 'px';
+        canvas.style.height = deviceHeight + 'px';
+      }
+      const transform = 'translate(' + (left / ratio - box.left) + 'px, ' +
           (top / ratio - box.top) + 'px) scale(' + 1 / ratio + ')';
+      if (canvas.style.transform !== transform) {
+        canvas.style.transform = transform;
+      }
       const block = Math.max(1, Math.min(Math.floor(deviceWidth / picture.width),
                                          Math.floor(deviceHeight / picture.height)));
       const marginLeft = (deviceWidth - picture.width * block) >> 1;
@@ -93,13 +99,15 @@ mergeInto(LibraryManager.library, {
       const image = new ImageData(deviceWidth, deviceHeight);
       const out = new Uint32Array(image.data.buffer);
       out.fill(face.rgba(picture.pixels[0]));
+      // Each picture row is drawn once as a row of device pixels, then copied down its block.
       for (let y = 0; y < picture.height; ++y) {
+        const first = (marginTop + y * block) * deviceWidth;
         for (let x = 0; x < picture.width; ++x) {
-          const colour = face.rgba(picture.pixels[y * picture.width + x]);
-          for (let dy = 0; dy < block; ++dy) {
-            const row = (marginTop + y * block + dy) * deviceWidth + marginLeft + x * block;
-            out.fill(colour, row, row + block);
-          }
+          const at = first + marginLeft + x * block;
+          out.fill(face.rgba(picture.pixels[y * picture.width + x]), at, at + block);
+        }
+        for (let dy = 1; dy < block; ++dy) {
+          out.copyWithin(first + dy * deviceWidth, first, first + deviceWidth);
         }
       }
       canvas.getContext('2d').putImageData(image, 0, 0);

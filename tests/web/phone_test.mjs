@@ -365,6 +365,17 @@ test('phone state: a reload brings back the board, the way back and forth, and a
     await command(page, 'Undo');
     assert.ok((await cells(page)).every(c => !c.disabled), 'Undo opens the board again');
 
+    // Turned on its side, the phone lays the same game out again, board beside the buttons.
+    const game = await seen(page);
+    const turned = {...STATE_PHONE, name: 'turned', width: STATE_PHONE.height,
+                    height: STATE_PHONE.width};
+    await page.setViewportSize({width: turned.width, height: turned.height});
+    await page.waitForFunction(width => document.documentElement.clientWidth === width,
+                               turned.width);
+    await checkBoard(page, turned, 'turned on its side');
+    checkLooks(await looks(page), turned, 'turned on its side');
+    assert.deepEqual(await seen(page), game, 'the same game, turned');
+
     // Exit ends the game: a reload starts a new one.
     await tap(page, page.getByRole('button', {name: 'Exit'}));
     assert.equal(await kept(page), null, 'an ended game is not kept');

@@ -47,7 +47,4 @@ WindowLayout fitWindow(const Screen& screen, int picture);
 std::optional<Slide> swipeWay(double dx, double dy);
 inline constexpr double kSwipeDistance = 24;
 
-// The author dialog on a phone: as wide as the text needs up to the screen less its margins.
-inline constexpr double kPhoneDialogWidth = 360;
-
 } // namespace tovrin::web

@@ -220,7 +220,13 @@ for (const phone of PHONES) {
     await pinch(page, centre);
     await page.mouse.move(centre.x, centre.y);
     await page.mouse.wheel(0, 300);
-    await expectBoard(page, model, `${what}: long press, pinch and wheel`);
+    // A double tap off the board zooms nothing either.
+    const title = await page.getByRole('heading', {level: 1}).boundingBox();
+    for (let i = 0; i < 2; ++i) {
+      await page.touchscreen.tap(title.x + title.width / 2, title.y + title.height / 2);
+    }
+    await page.waitForTimeout(400);
+    await expectBoard(page, model, `${what}: long press, pinch, wheel and double tap`);
     assert.equal(model.layout(), layout);
     assert.equal(await page.evaluate(() => String(window.getSelection())), '', 'nothing selected');
     assert.equal((await looks(page)).scale, 1, 'no zoom');

@@ -18,9 +18,15 @@ const [pagePath, modules, chromiumPath, rounds = '10', tries = '60'] = process.a
 const {chromium} =
     createRequire(path.join(path.resolve(path.dirname(modules)), 'bench.js'))('playwright-core');
 
+const gzipped = bytes => zlib.gzipSync(bytes, {level: 9}).length;
 const bytes = fs.readFileSync(pagePath);
-console.log(`Page: ${bytes.length} bytes, ${zlib.gzipSync(bytes, {level: 9}).length} bytes ` +
-            'gzip-compressed (goal: at most 150 KB compressed)');
+// What a host sends for the app beside the page, each file compressed on its own as a host would;
+// the icons, PNGs that compression does not shrink, apart.
+const app = ['manifest.webmanifest', 'sw.js'].map(name => path.join(path.dirname(pagePath), name))
+    .reduce((sum, file) => sum + gzipped(fs.readFileSync(file)), 0);
+console.log(`Page: ${bytes.length} bytes, ${gzipped(bytes)} bytes gzip-compressed; with its ` +
+            `manifest and worker, icons apart, ${gzipped(bytes) + app} bytes compressed ` +
+            '(goal: at most 150 KB compressed)');
 
 // The floor: the same 324 x 322 window with nine 64-pixel canvases where the board stands.
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tovrin-web-bench-'));

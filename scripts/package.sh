@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds Tovrin's packages into build/packages: the Debian package of the Qt game, a zip of
-# Tovrin.exe for Windows, cross-built with MinGW-w64, and the browser page as tovrin-web/index.html
-# for any static web host; installs what is missing first.
+# Tovrin.exe for Windows, cross-built with MinGW-w64, and in tovrin-web/ the browser page, also as
+# index.html, with the manifest, worker and icons that make it an app to install, for any static
+# web host; installs what is missing first.
 # Usage: scripts/package.sh [--install]  (--install then installs the Debian package with apt)
 set -eu
 cd "$(dirname "$0")/.."
@@ -25,12 +26,12 @@ rm -rf "$out/_CPack_Packages"
 
 [ -f build-web/CMakeCache.txt ] || emcmake cmake -S . -B build-web -G Ninja \
     -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-web --target tovrin_page
-mkdir -p "$out/tovrin-web"
-cp build-web/ui/web/tovrin.html "$out/tovrin-web/index.html"
+cmake --build build-web --target tovrin_app
+rm -rf "$out/tovrin-web"
+cp -R build-web/ui/web/tovrin-web "$out/tovrin-web"
 
 echo "Packages:"
-ls -1 "$out"/tovrin_*.deb "$out"/tovrin-*.zip "$out/tovrin-web/index.html"
+ls -1d "$out"/tovrin_*.deb "$out"/tovrin-*.zip "$out/tovrin-web"
 
 if [ "${1:-}" = --install ]; then
     sudo=""

@@ -1,11 +1,13 @@
 // What the page tests share: Chromium launched through Playwright, the page opened with the
-// instruments that count beeps and catch console errors, requests and breaches of policy, the
-// board read the way a screen reader hears it, and the pictures checked pixel by pixel.
+// instruments that count beeps and catch console errors, requests and breaches of policy, a
+// static host on 127.0.0.1, the board read the way a screen reader hears it, and the pictures
+// checked pixel by pixel.
 // The settings come from CTest: TOVRIN_PAGE, TOVRIN_TABLE, TOVRIN_NODE_MODULES, TOVRIN_CHROMIUM
 // and TOVRIN_OUT.
 import {after, before} from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import http from 'node:http';
 import {createRequire} from 'node:module';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
@@ -33,6 +35,13 @@ export const CELL_BUTTONS = 'button[data-cell]';
 
 export let browser;
 
+const launchOptions = () => ({
+  executablePath: env('TOVRIN_CHROMIUM'),
+  headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+
 // Starts Chromium before the file's tests and closes it after them. Chromium runs in its own
 // process group: if a test hangs, the watchdog still ends it after `seconds`.
 export function useBrowser(seconds = 150) {
@@ -44,16 +53,52 @@ export function useBrowser(seconds = 150) {
   watchdog.unref();
   before(async () => {
     // Playwright adds --headless and a fresh --user-data-dir of its own, which it removes again.
-    browser = await chromium.launch({
-      executablePath: env('TOVRIN_CHROMIUM'),
-      headless: true,
-      args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-             '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-    });
+    browser = await chromium.launch(launchOptions());
   });
   after(async () => {
     await browser?.close();
   });
+}
+
+// A browser of its own with a profile kept in `folder`: the contexts of the shared one are
+// private windows, where Chromium installs no app.
+export const persistentContext = (folder, options = {}) =>
+  chromium.launchPersistentContext(folder, {...launchOptions(), viewport: DESKTOP, ...options});
+
+// The files of the app a static host serves, beside the page.
+export const APP_FILES = ['tovrin.html', 'manifest.webmanifest', 'sw.js', 'icon-192.png',
+                          'icon-512.png', 'icon-maskable-192.png', 'icon-maskable-512.png'];
+
+// A static host on 127.0.0.1 for the files in `folder`, "/" for its index.html, that lets browsers
+// keep them for ten minutes, as static pages services do. Each file is read when asked for, so a
+// test may change them between visits; `asked` collects the paths.
+export async function serve(folder) {
+  const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript',
+                 '.webmanifest': 'application/manifest+json', '.png': 'image/png'};
+  const asked = [];
+  const server = http.createServer((request, response) => {
+    asked.push(request.url);
+    const name = request.url.endsWith('/') ? `${request.url}index.html` : request.url;
+    const file = path.join(folder, decodeURIComponent(name.split('?')[0]));
+    if (!fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, {'Cache-Control': 'max-age=600',
+                             'Content-Type': types[path.extname(file)] ?? 'text/plain'});
+    response.end(fs.readFileSync(file));
+  });
+  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  return {
+    origin, asked,
+    url: (name = '') => `${origin}/${name}`,
+    close: () => new Promise(resolve => {
+      server.closeAllConnections();
+      server.close(resolve);
+    }),
+  };
 }
 
 
@@ -152,8 +197,9 @@ export function instrument() {
   });
 }
 
-// Console errors, uncaught exceptions, failed requests and requests for anything but the page.
-export function watch(page, url, problems = []) {
+// Console errors, uncaught exceptions, failed requests and requests for anything but the page,
+// or, given the origin `within` of the page's host, for anything beyond that host.
+export function watch(page, url, problems = [], within = null) {
   page.on('console', message => {
     if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
   });
@@ -161,9 +207,12 @@ export function watch(page, url, problems = []) {
   page.on('requestfailed', request => problems.push(`failed: ${request.url()}`));
   page.on('request', request => {
     const wanted = request.url();
-    if (wanted !== url && !wanted.startsWith('data:')) problems.push(`outside request: ${wanted}`);
+    if (wanted !== url && !wanted.startsWith('data:') &&
+        !(within && wanted.startsWith(`${within}/`))) {
+      problems.push(`outside request: ${wanted}`);
+    }
   });
-  page.on('popup', popup => watch(popup, url, problems));
+  page.on('popup', popup => watch(popup, url, problems, within));
   return problems;
 }
 
@@ -171,12 +220,15 @@ export function watch(page, url, problems = []) {
 export const DESKTOP = {width: 800, height: 600};
 
 // A new context and page, the instruments in place, loaded until the board stands. `options`
-// go to the context as they are (a phone's isMobile and hasTouch, say).
-export async function open({ratio = 1, url = pageUrl, viewport = DESKTOP, ...options} = {}) {
-  const context = await browser.newContext({deviceScaleFactor: ratio, viewport, ...options});
+// go to the context as they are (a phone's isMobile and hasTouch, say); a `context` given is
+// used instead. `within` is the origin of the page's host, whose files the page may ask for.
+export async function open({ratio = 1, url = pageUrl, viewport = DESKTOP, within = null,
+                            context: given = null, ...options} = {}) {
+  const context = given ??
+      await browser.newContext({deviceScaleFactor: ratio, viewport, ...options});
   await context.addInitScript(instrument);
   const page = await context.newPage();
-  const problems = watch(page, url);
+  const problems = watch(page, url, [], within);
   await page.goto(url);
   await page.locator(CELL_BUTTONS).first().waitFor();
   return {context, page, problems};

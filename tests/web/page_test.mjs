@@ -9,15 +9,14 @@
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 
 import {HORIZONTAL, Model, solve, VERTICAL} from './model.mjs';
 import {decodePng, pixelAt} from './png.mjs';
 import {
-  accessibilityTree, audit, beeps, CELL_BUTTONS, cellCentre, cells, close, commandsOn,
+  accessibilityTree, APP_FILES, audit, beeps, CELL_BUTTONS, cellCentre, cells, close, commandsOn,
   comparePictures, DESKTOP, expectBoard, flatten, focusedName, menuShown, open, out, pagePath, places,
-  random, readModel, renderTree, solvedText, table, testSeed, TWIPS, useBrowser,
+  random, readModel, renderTree, serve, solvedText, table, testSeed, TWIPS, useBrowser,
 } from './browser.mjs';
 
 useBrowser();
@@ -416,23 +415,12 @@ test('exit: Exit, Esc, Alt+X and Enter on Exit end the game with a note and a bu
   }
 });
 
-test('server: served from 127.0.0.1 the page plays the same and asks for nothing more, and a ' +
-     'tab a script opened closes on Esc', async () => {
-  const asked = [];
-  const server = http.createServer((request, response) => {
-    asked.push(request.url);
-    if (request.url === '/tovrin.html') {
-      response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'});
-      response.end(fs.readFileSync(pagePath));
-    } else {
-      response.writeHead(404);
-      response.end();
-    }
-  });
-  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+test('server: served from 127.0.0.1 the page plays the same and asks for nothing beyond its own ' +
+     'files, and a tab a script opened closes on Esc', async () => {
+  const host = await serve(path.dirname(pagePath));
   try {
-    const url = `http://127.0.0.1:${server.address().port}/tovrin.html`;
-    const session = await open({url});
+    const url = host.url('tovrin.html');
+    const session = await open({url, within: host.origin});
     const {page} = session;
     const model = await readModel(page);
     const result = model.click(1, 2);
@@ -450,9 +438,10 @@ test('server: served from 127.0.0.1 the page plays the same and asks for nothing
     await Promise.all([popup.waitForEvent('close', {timeout: 5000}),
                        popup.keyboard.press('Escape').catch(() => {})]);
     await close(session);
-    assert.deepEqual(asked, ['/tovrin.html', '/tovrin.html'], 'the page asks for nothing else');
+    assert.deepEqual(host.asked.filter(asked => !APP_FILES.includes(asked.slice(1))), [],
+                     'the page and its worker ask for nothing else');
   } finally {
-    server.close();
+    await host.close();
   }
 });
 

@@ -1,5 +1,6 @@
 # Makes the one self-contained page: the style sheet and the program (with its WebAssembly
-# embedded) inline, and a Content-Security-Policy that allows exactly those two by their hashes.
+# embedded) inline, a Content-Security-Policy that allows exactly those two by their hashes, and
+# the build's name.
 # cmake -DTEMPLATE=... -DSCRIPT=... -DSTYLE=... -DOUTPUT=... -P page.cmake
 cmake_minimum_required(VERSION 3.24)
 
@@ -50,4 +51,8 @@ string(REPLACE "@SCRIPT_HASH@" "sha256-${script_hash}" page "${page}")
 string(REPLACE "@STYLE_HASH@" "sha256-${style_hash}" page "${page}")
 string(REPLACE "@STYLE@" "${style}" page "${page}")
 string(REPLACE "@SCRIPT@" "${script}" page "${page}")
+# The build's name, which the app's worker gives its cache: a hash of the page before it goes in.
+string(SHA256 build "${page}")
+string(SUBSTRING "${build}" 0 16 build)
+string(REPLACE "@BUILD@" "${build}" page "${page}")
 file(WRITE "${OUTPUT}" "${page}")

@@ -7,14 +7,14 @@
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 
 import {Model, solve} from './model.mjs';
 import {decodePng} from './png.mjs';
 import {
   audit, beeps, buzzes, CELL_BUTTONS, cellCentre, cells, close, commandsOn, comparePictures,
-  expectBoard, menuShown, open, out, pagePath, random, readModel, table, testSeed, useBrowser,
+  expectBoard, menuShown, open, out, pagePath, random, readModel, serve, table, testSeed,
+  useBrowser,
 } from './browser.mjs';
 
 useBrowser(170);
@@ -274,21 +274,6 @@ for (const phone of PHONES) {
   });
 }
 
-// The page's folder over http from 127.0.0.1, as a phone would load it from a host.
-async function serve() {
-  const server = http.createServer((request, response) => {
-    if (request.url.split('?')[0] === '/tovrin.html') {
-      response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'});
-      response.end(fs.readFileSync(pagePath));
-    } else {
-      response.writeHead(404);
-      response.end();
-    }
-  });
-  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
-  return {server, url: `http://127.0.0.1:${server.address().port}/tovrin.html`};
-}
-
 const STATE_PHONE = PHONES.find(p => p.name === '412x915@2.625');
 const KEPT = 'tovrin.game';
 const kept = page => page.evaluate(key => window.sessionStorage.getItem(key), KEPT);
@@ -330,9 +315,11 @@ async function tapMoves(page, model, count) {
 
 test('phone state: a reload brings back the board, the way back and forth, and a solved game ' +
      'with its count', async () => {
-  const {server, url} = await serve();
+  // From a host, as a phone loads it, with its worker and manifest beside it.
+  const host = await serve(path.dirname(pagePath));
+  const url = host.url('tovrin.html');
   try {
-    const session = await openPhone(STATE_PHONE, {url});
+    const session = await openPhone(STATE_PHONE, {url, within: host.origin});
     const {page} = session;
     let model = await readModel(page);
     const boards = await tapMoves(page, model, 5);
@@ -375,9 +362,12 @@ test('phone state: a reload brings back the board, the way back and forth, and a
     const game = await seen(page);
     const turned = {...STATE_PHONE, name: 'turned', width: STATE_PHONE.height,
                     height: STATE_PHONE.width};
+    const upright = (await cells(page))[0].width;
     await page.setViewportSize({width: turned.width, height: turned.height});
-    await page.waitForFunction(width => document.documentElement.clientWidth === width,
-                               turned.width);
+    // The board is smaller across the short side.
+    await page.waitForFunction(
+        width => document.querySelector('button[data-cell]').getBoundingClientRect().width < width,
+        upright);
     await checkBoard(page, turned, 'turned on its side');
     checkLooks(await looks(page), turned, 'turned on its side');
     assert.deepEqual(await seen(page), game, 'the same game, turned');
@@ -387,15 +377,17 @@ test('phone state: a reload brings back the board, the way back and forth, and a
     assert.equal(await kept(page), null, 'an ended game is not kept');
     await close(session);
   } finally {
-    server.close();
+    await host.close();
   }
 });
 
 test('phone state: a new tab starts a new mix, and a stored game that is no game gives a fresh ' +
      'mix with no error', async () => {
-  const {server, url} = await serve();
+  // From a host, as a phone loads it, with its worker and manifest beside it.
+  const host = await serve(path.dirname(pagePath));
+  const url = host.url('tovrin.html');
   try {
-    const session = await openPhone(STATE_PHONE, {url});
+    const session = await openPhone(STATE_PHONE, {url, within: host.origin});
     const {page} = session;
     const first = await readModel(page);
     await tapMoves(page, first, 3);
@@ -439,6 +431,6 @@ test('phone state: a new tab starts a new mix, and a stored game that is no game
     }
     await close(session); // no console error from any of them
   } finally {
-    server.close();
+    await host.close();
   }
 });

@@ -32,7 +32,7 @@ console.log(`Page: ${bytes.length} bytes, ${gzipped(bytes)} bytes gzip-compresse
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tovrin-web-bench-'));
 const floorPath = path.join(work, 'floor.html');
 fs.writeFileSync(floorPath, `<!DOCTYPE html><html lang="en"><head><meta charset="utf-8">
-<title>Floor</title></head><body style="margin:0;display:grid;place-items:center;min-height:100vh">
+<meta name="viewport" content="width=device-width, initial-scale=1"><title>Floor</title></head><body style="margin:0;display:grid;place-items:center;min-height:100vh">
 <div style="position:relative;width:324px;height:322px"></div><script>
 const box = document.querySelector('div');
 for (let i = 0; i < 9; ++i) {

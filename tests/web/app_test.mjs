@@ -8,7 +8,6 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 
-import {Model} from './model.mjs';
 import {decodePng, pixelAt} from './png.mjs';
 import {
   APP_FILES, browser, CELL_BUTTONS, cellCentre, close, DESKTOP, env, expectBoard, open, out,
@@ -119,13 +118,11 @@ test('offline: once the worker holds the page, it opens and plays with the host 
       assert.deepEqual(host.asked.slice(seen), [], `${what}: nothing reached the host`);
 
       let model = await readModel(page);
-      const movers = () => [0, 1, 2].flatMap(r => [0, 1, 2].map(c => [r, c]))
-          .filter(([r, c]) => new Model(model.grid).click(r, c) === 'move');
-      while (movers().length === 0) {
+      while (model.movers().length === 0) {
         await page.getByRole('button', {name: 'Mix'}).click();
         model = await readModel(page);
       }
-      const [row, column] = movers()[0];
+      const [row, column] = model.movers()[0];
       const centre = await cellCentre(page, row, column);
       await page.mouse.click(centre.x, centre.y);
       assert.equal(model.click(row, column), 'move');

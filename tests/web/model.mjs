@@ -57,6 +57,14 @@ export class Model {
     return this.click(r, c);
   }
 
+  // The cells beside the empty one whose click would move their tile, as [row, column].
+  movers() {
+    const [er, ec] = this.empty();
+    return [[0, 1], [0, -1], [1, 0], [-1, 0]].map(([dr, dc]) => [er + dr, ec + dc])
+      .filter(([r, c]) => r >= 0 && r < 3 && c >= 0 && c < 3 &&
+                          new Model(this.grid, this.closed).click(r, c) === 'move');
+  }
+
   layout() {
     return this.grid.map(row => row.map(cell => (cell ? cell.tile : '.')).join(' ')).join(' / ');
   }

@@ -450,10 +450,7 @@ test('server: served from 127.0.0.1 the page plays the same and asks for nothing
 async function playMoves(page, model, count) {
   const seen = [];
   for (let i = 0; i < count; ++i) {
-    const [er, ec] = model.empty();
-    const movers = [[0, 1], [0, -1], [1, 0], [-1, 0]].map(([dr, dc]) => [er + dr, ec + dc])
-      .filter(([r, c]) => r >= 0 && r < 3 && c >= 0 && c < 3 &&
-                          new Model(model.grid).click(r, c) === 'move');
+    const movers = model.movers();
     const [row, column] = movers[i % movers.length];
     const at = await cellCentre(page, row, column);
     await page.mouse.click(at.x, at.y);

@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 
-import {Model, solve} from './model.mjs';
+import {solve} from './model.mjs';
 import {decodePng} from './png.mjs';
 import {
   audit, beeps, buzzes, CELL_BUTTONS, cellCentre, cells, close, commandsOn, comparePictures,
@@ -300,10 +300,7 @@ const seen = async page => ({
 async function tapMoves(page, model, count) {
   const boards = [model.layout()];
   for (let i = 0; i < count; ++i) {
-    const [er, ec] = model.empty();
-    const movers = [[0, 1], [0, -1], [1, 0], [-1, 0]].map(([dr, dc]) => [er + dr, ec + dc])
-      .filter(([r, c]) => r >= 0 && r < 3 && c >= 0 && c < 3 &&
-                          new Model(model.grid).click(r, c) === 'move');
+    const movers = model.movers();
     const [row, column] = movers[i % movers.length];
     const at = await cellCentre(page, row, column);
     await tapAt(page, at.x, at.y);

@@ -201,18 +201,15 @@ void FrmTovrin::layOut() {
         }
         sizeTwips(window_, controls::kFormClientWidth, controls::kFormOuterHeight);
         sizeTwips(client_, controls::kFormClientWidth, controls::kFormClientHeight);
+        const auto place = [](Element e, const controls::Rect& r) {
+            placeTwips(e, r.left, r.top, r.width, r.height);
+        };
         for (Cell c : kCells) {
-            const controls::Rect place = controls::cellPlace(rowOf(c), columnOf(c));
-            placeTwips(ImgGrid[static_cast<std::size_t>(c)], place.left, place.top, place.width,
-                       place.height);
+            place(ImgGrid[static_cast<std::size_t>(c)], controls::cellPlace(rowOf(c), columnOf(c)));
         }
-        for (const controls::Button* button : {&controls::kCmdMix, &controls::kCmdExit}) {
-            const controls::Rect r = button->place;
-            placeTwips(button == &controls::kCmdMix ? CmdMix : CmdExit, r.left, r.top, r.width,
-                       r.height);
-        }
-        const controls::Rect none = controls::kCmdNone.place;
-        placeTwips(CmdNone, none.left, none.top, none.width, none.height);
+        place(CmdMix, controls::kCmdMix.place);
+        place(CmdExit, controls::kCmdExit.place);
+        place(CmdNone, controls::kCmdNone.place);
         return;
     }
     const WindowLayout& f = fit_;

@@ -10,7 +10,7 @@ set -eu
 cd "$(dirname "$0")/.."
 runs=${1:-10}
 
-sh scripts/deps.sh ca-certificates g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins \
+sh scripts/deps.sh ca-certificates g++ cmake ninja-build gettext qt6-base-dev qt6-qpa-plugins \
     libgl-dev libx11-dev libxtst-dev libxdamage-dev fonts-dejavu-core fonts-liberation2 \
     xvfb xauth g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 libxcursor1 \
     libxi6 libxrandr2 libxrender1 libxinerama1 libxcomposite1 libxfixes3

@@ -7,7 +7,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-sh scripts/deps.sh ca-certificates g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins \
+sh scripts/deps.sh ca-certificates g++ cmake ninja-build gettext qt6-base-dev qt6-qpa-plugins \
     libgl-dev fonts-dejavu-core fonts-liberation2 dpkg-dev file \
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 emscripten
 out=$PWD/build/packages

@@ -15,7 +15,7 @@ elif ! command -v xdg-open >/dev/null 2>&1; then
     browser=chromium
 fi
 # shellcheck disable=SC2086 # one word per package
-sh scripts/deps.sh ca-certificates cmake ninja-build emscripten $browser
+sh scripts/deps.sh ca-certificates cmake ninja-build gettext emscripten $browser
 # A fresh build folder leaves the tests out; one that the test command set up keeps them.
 sh scripts/configure.sh --emscripten build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF
 cmake --build build-web --target tovrin_page

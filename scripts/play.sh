@@ -12,8 +12,8 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     headless="xvfb xauth xdotool imagemagick"
 fi
 # shellcheck disable=SC2086 # one word per package
-sh scripts/deps.sh ca-certificates g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins \
-    libgl-dev fonts-dejavu-core fonts-liberation2 $headless
+sh scripts/deps.sh ca-certificates g++ cmake ninja-build gettext qt6-base-dev qt6-qpa-plugins \
+    libgl-dev fonts-dejavu-core fonts-ipafont-gothic fonts-liberation2 $headless
 # A fresh build folder leaves the tests out; one that the test command set up keeps them.
 sh scripts/configure.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
 cmake --build build --target tovrin

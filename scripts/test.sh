@@ -11,8 +11,8 @@ cd "$(dirname "$0")/.."
 npm=""
 command -v npm >/dev/null 2>&1 || npm=npm
 # shellcheck disable=SC2086 # npm is one word or none
-sh scripts/deps.sh ca-certificates g++ cmake ninja-build pkg-config libgtest-dev \
-    qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation2 \
+sh scripts/deps.sh ca-certificates g++ cmake ninja-build gettext pkg-config libgtest-dev \
+    qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-ipafont-gothic fonts-liberation2 \
     xvfb xauth xdotool x11-utils imagemagick at-spi2-core python3-pyatspi dbus procps \
     desktop-file-utils appstream dpkg-dev file binutils binutils-mingw-w64-x86-64 \
     g++-mingw-w64-x86-64-posix googletest wine wine64 libxcursor1 libxi6 libxrandr2 \

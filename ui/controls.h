@@ -1,12 +1,16 @@
-// The controls both front-ends lay out: places and sizes in twips (1/1440 inch, 15 to a pixel
+// The controls the front-ends lay out: places and sizes in twips (1/1440 inch, 15 to a pixel
 // at 96 dpi) relative to the client area, captions and tab order, in one table so that
-// neither front-end copies a number from the other.
+// no front-end copies a number from another. Every text a player sees or hears is here, in
+// English, marked for the template; a front-end shows it through i18n::tr, and the functions
+// below give their sentences already translated.
 #pragma once
 
 #include "board.h"
+#include "i18n.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tovrin::controls {
 
@@ -15,7 +19,7 @@ struct Rect {
 };
 struct Button {
     const char* name;
-    const char* caption; // "&" marks the access key
+    const char* caption; // "&" marks the access key; shown through i18n::tr
     Rect place;
     int tabIndex;
 };
@@ -33,7 +37,9 @@ inline constexpr int kFormClientWidth = 4860, kFormClientHeight = 4170;
 // The outer height the window is given after centring; where the frame makes it disagree with
 // the client height, the client height wins.
 inline constexpr int kFormOuterHeight = 4830;
-inline constexpr const char* kMenuAuthor = "Author";
+inline constexpr const char* kMenuAuthor = N_("Author");
+// What a screen reader calls the menu bar, where the toolkit does not name it.
+inline constexpr const char* kMenuBarSpokenName = N_("Menu");
 
 // The "Game" menu, right of "Author", which stays the first command of the menu bar. Each
 // command is greyed while it can do nothing. Shortcuts are Ctrl with a letter, Shift too
@@ -44,19 +50,19 @@ struct Shortcut {
 };
 struct MenuItem {
     const char* name;
-    const char* caption; // "&" marks the access key within the menu
+    const char* caption; // "&" marks the access key within the menu; shown through i18n::tr
     Shortcut shortcuts[2];
     int shortcutCount;
 };
 inline constexpr const char* kMenuGameName = "MnuGame";
-inline constexpr const char* kMenuGame = "&Game";
-inline constexpr MenuItem kMnuUndo{"MnuUndo", "&Undo", {{'Z', false}, {}}, 1};
-inline constexpr MenuItem kMnuRedo{"MnuRedo", "&Redo", {{'Y', false}, {'Z', true}}, 2};
-inline constexpr MenuItem kMnuHint{"MnuHint", "&Hint", {{'H', false}, {}}, 1};
-inline constexpr MenuItem kMnuSolve{"MnuSolve", "&Solve", {}, 0};
+inline constexpr const char* kMenuGame = N_("&Game");
+inline constexpr MenuItem kMnuUndo{"MnuUndo", N_("&Undo"), {{'Z', false}, {}}, 1};
+inline constexpr MenuItem kMnuRedo{"MnuRedo", N_("&Redo"), {{'Y', false}, {'Z', true}}, 2};
+inline constexpr MenuItem kMnuHint{"MnuHint", N_("&Hint"), {{'H', false}, {}}, 1};
+inline constexpr MenuItem kMnuSolve{"MnuSolve", N_("&Solve"), {}, 0};
 inline constexpr const MenuItem* kGameMenu[] = {&kMnuUndo, &kMnuRedo, &kMnuHint, &kMnuSolve};
 
-// "Ctrl+Shift+Z", as a menu shows a shortcut.
+// "Ctrl+Shift+Z", as a menu shows a shortcut: the same in every language.
 inline std::string shortcutText(Shortcut s) {
     return std::string(s.shift ? "Ctrl+Shift+" : "Ctrl+") + s.letter;
 }
@@ -71,23 +77,30 @@ constexpr bool hintBlinkBlank(int phase) {
 // Solve makes a move this often: slow enough to follow.
 inline constexpr int kSolveStepMs = 330;
 
-inline std::string movesText(int n) {
-    return std::to_string(n) + (n == 1 ? " move" : " moves");
-}
-
 // What a screen reader hears of a hint, and what the hinted cell's description says until the
-// next move: "Slide tile 3 up: 14 moves to go".
+// next move: "Slide tile 3 up: 14 moves to go", one sentence for each way a tile slides.
 inline std::string hintText(const Hint& hint) {
-    static constexpr const char* kWays[] = {"left", "right", "up", "down"};
-    return "Slide tile " + std::to_string(hint.tile) + " " + kWays[static_cast<int>(hint.way)] +
-           ": " + movesText(hint.movesLeft) + " to go";
+    static constexpr const char* kHints[][2] = {
+        // TRANSLATORS: %1$d is the tile's number, %2$d how many moves are left.
+        {NP_("Slide tile %1$d left: %2$d move to go", "Slide tile %1$d left: %2$d moves to go")},
+        {NP_("Slide tile %1$d right: %2$d move to go", "Slide tile %1$d right: %2$d moves to go")},
+        {NP_("Slide tile %1$d up: %2$d move to go", "Slide tile %1$d up: %2$d moves to go")},
+        {NP_("Slide tile %1$d down: %2$d move to go", "Slide tile %1$d down: %2$d moves to go")},
+    };
+    const auto& text = kHints[static_cast<int>(hint.way)];
+    return i18n::format(i18n::trn(text[0], text[1], hint.movesLeft),
+                        {std::to_string(hint.tile), std::to_string(hint.movesLeft)});
 }
 
 // The count a solved board shows: "Solved in 23 moves; the fewest was 19".
 inline std::string solvedText(int moves, int fewest) {
-    return "Solved in " + movesText(moves) + "; the fewest was " + std::to_string(fewest);
+    // TRANSLATORS: %1$d is the player's count of moves, %2$d the fewest there could have been.
+    return i18n::format(i18n::trn(NP_("Solved in %1$d move; the fewest was %2$d",
+                                      "Solved in %1$d moves; the fewest was %2$d"),
+                                  moves),
+                        {std::to_string(moves), std::to_string(fewest)});
 }
-// The window's caption while the board is solved.
+// The window's caption while the board is solved: the game's name and the count.
 inline std::string solvedCaption(int moves, int fewest) {
     return std::string(kFormCaption) + " - " + solvedText(moves, fewest);
 }
@@ -101,53 +114,116 @@ constexpr Rect cellPlace(int row, int column) {
 // Enter does nothing until the player picks a button.
 inline constexpr Button kCmdNone{"CmdNone", "Command1", {5760, 1320, 1215, 495}, 0};
 // What a screen reader announces first, as the focus starts on CmdNone: a name and how to play.
-inline constexpr const char* kCmdNoneSpokenName = "Tovrin, a sliding-tile puzzle";
+inline constexpr const char* kCmdNoneSpokenName = N_("Tovrin, a sliding-tile puzzle");
 inline constexpr const char* kCmdNoneSpokenDescription =
-    "Put tiles 1 to 8 in reading order with the empty cell last. An arrow key slides the tile "
-    "beside the empty cell into it, if the tile slides that way: each tile slides either left "
-    "and right or up and down, and turns with every move. Alt+M mixes the board, Esc ends the "
-    "game.";
-inline constexpr Button kCmdMix{"CmdMix", "&Mix", {960, 3480, 1215, 495}, 1};
-inline constexpr Button kCmdExit{"CmdExit", "E&xit", {2760, 3480, 1215, 495}, 2}; // Esc too
+    // TRANSLATORS: Alt+M names Mix's access key in your language.
+    N_("Put tiles 1 to 8 in reading order with the empty cell last. An arrow key slides the "
+       "tile beside the empty cell into it, if the tile slides that way: each tile slides "
+       "either left and right or up and down, and turns with every move. Alt+M mixes the "
+       "board, Esc ends the game.");
+inline constexpr Button kCmdMix{"CmdMix", N_("&Mix"), {960, 3480, 1215, 495}, 1};
+inline constexpr Button kCmdExit{"CmdExit", N_("E&xit"), {2760, 3480, 1215, 495}, 2}; // Esc too
+
+// Where a game cannot end its process (the page), what takes the window's place.
+inline constexpr const char* kEndedNote = N_("The game has ended.");
+inline constexpr const char* kNewGame = N_("New game");
+// The action a screen reader offers on a button, where the face names it.
+inline constexpr const char* kPressAction = N_("Press");
 
 // The author dialog.
 inline constexpr int kAuthClientWidth = 3615, kAuthClientHeight = 1425;
 // With no title bar, the name a screen reader announces for the dialog.
-inline constexpr const char* kAuthSpokenName = "About Tovrin";
+inline constexpr const char* kAuthSpokenName = N_("About Tovrin");
 inline constexpr std::uint8_t kAuthFace[3] = {0, 192, 192}; // red, green, blue
 // The dialog's own font, which OK uses, and the labels' bold font, in points.
 inline constexpr const char* kAuthFontFamily = "Arial";
 inline constexpr double kAuthFontPoints = 9.75;
 inline constexpr const char* kLabelFontFamily = "MS Sans Serif";
 inline constexpr double kLabelFontPoints = 9.75;
+// "OK", the author's name and address are the same in every language.
 inline constexpr Button kCmdOK{"CmdOK", "OK", {1380, 720, 855, 375}, 0}; // default and cancel
-inline constexpr const char* kCmdOKTip = "Click Me ! Click Me !";
+inline constexpr const char* kCmdOKTip = N_("Click Me ! Click Me !");
 inline constexpr Label kLabel1{
-    "Label1", "Written by : ", {135, 240, 1230, 240}, 1, "Tovrin, a sliding-tile puzzle"};
+    "Label1", N_("Written by : "), {135, 240, 1230, 240}, 1, N_("Tovrin, a sliding-tile puzzle")};
 inline constexpr Label kLabel4{
     "Label4", "Ostrevan", {1365, 240, 2115, 240}, 2, "ostrevan@example.org"};
 
 // What a screen reader says of a cell showing board picture k, 0 <= k <= 17.
 inline std::string cellSpokenName(int k) {
     if (k == 0) {
-        return "Empty cell";
+        return i18n::tr(N_("Empty cell"));
     }
     if (k == 17) {
-        return "Empty cell, puzzle solved";
+        return i18n::tr(N_("Empty cell, puzzle solved"));
     }
-    if (k % 2 == 1) {
-        return "Tile " + std::to_string((k + 1) / 2) + ", slides left and right";
-    }
-    return "Tile " + std::to_string(k / 2) + ", slides up and down";
+    // TRANSLATORS: %d is the tile's number, 1 to 8.
+    const char* text = k % 2 == 1 ? N_("Tile %d, slides left and right") : N_("Tile %d, slides up and down");
+    return i18n::format(i18n::tr(text), {std::to_string((k + 1) / 2)});
 }
 // The completion cell's name on a solved board, with the count.
 inline std::string completionSpokenName(int moves, int fewest) {
-    return cellSpokenName(17) + ". " + solvedText(moves, fewest);
+    // TRANSLATORS: %s is the count, "Solved in 23 moves; the fewest was 19".
+    return i18n::format(i18n::tr(N_("Empty cell, puzzle solved. %s")), {solvedText(moves, fewest)});
 }
 
 // Where a screen reader says cell (row, column), both 0..2, stands.
 inline std::string cellSpokenPlace(int row, int column) {
-    return "Row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1);
+    return i18n::format(i18n::tr(N_("Row %1$d, column %2$d")),
+                        {std::to_string(row + 1), std::to_string(column + 1)});
+}
+
+// A letter in lower case, for the alphabets the catalogues use (Latin and Cyrillic).
+constexpr char32_t foldKey(char32_t letter) {
+    if ((letter >= U'A' && letter <= U'Z') || (letter >= 0xC0 && letter <= 0xDE && letter != 0xD7) ||
+        (letter >= 0x410 && letter <= 0x42F)) {
+        return letter + 0x20;
+    }
+    if (letter >= 0x400 && letter <= 0x40F) {
+        return letter + 0x50;
+    }
+    return letter;
+}
+
+// A caption's access key: the letter after "&" ("&&" is a plain "&"), decoded from UTF-8 and
+// in lower case, so that "Под&сказка" gives U+0441; 0 where there is none.
+constexpr char32_t accessKey(std::string_view caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') {
+            continue;
+        }
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        const auto byte = [&](std::size_t j) {
+            return j < caption.size() ? static_cast<char32_t>(static_cast<unsigned char>(caption[j]))
+                                      : char32_t{0};
+        };
+        const char32_t lead = byte(i + 1);
+        char32_t letter = lead;
+        if (lead >= 0xF0) {
+            letter = (lead & 0x07) << 18 | (byte(i + 2) & 0x3F) << 12 | (byte(i + 3) & 0x3F) << 6 |
+                     (byte(i + 4) & 0x3F);
+        } else if (lead >= 0xE0) {
+            letter = (lead & 0x0F) << 12 | (byte(i + 2) & 0x3F) << 6 | (byte(i + 3) & 0x3F);
+        } else if (lead >= 0xC0) {
+            letter = (lead & 0x1F) << 6 | (byte(i + 2) & 0x3F);
+        }
+        return foldKey(letter);
+    }
+    return 0;
+}
+
+// The caption as a screen reader says it: without the "&" of its access key.
+inline std::string plainCaption(std::string_view caption) {
+    std::string text;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            ++i;
+        }
+        text += caption[i];
+    }
+    return text;
 }
 
 } // namespace tovrin::controls

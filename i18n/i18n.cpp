@@ -40,7 +40,8 @@ Catalogue read(const Embedded& mo) {
     }
     const std::uint32_t count = at(8, swap), originals = at(12, swap), translations = at(16, swap);
     // A string's length and offset, or nothing where they point outside the image.
-    const auto string = [&](std::uint32_t table, std::uint32_t i) -> std::optional<std::string_view> {
+    const auto string = [&](std::uint32_t table,
+                            std::uint32_t i) -> std::optional<std::string_view> {
         const std::uint64_t entry = std::uint64_t{table} + 8ull * i;
         if (entry + 8 > mo.size) {
             return std::nullopt;
@@ -402,8 +403,7 @@ std::string format(std::string_view message, std::initializer_list<std::string_v
                 j = message.size(); // not a placeholder
             }
         }
-        if (j < message.size() && (message[j] == 's' || message[j] == 'd') &&
-            index < args.size()) {
+        if (j < message.size() && (message[j] == 's' || message[j] == 'd') && index < args.size()) {
             out += *(args.begin() + index);
             next = positional ? next : next + 1;
             i = j;

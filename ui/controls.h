@@ -157,7 +157,8 @@ inline std::string cellSpokenName(int k) {
         return i18n::tr(N_("Empty cell, puzzle solved"));
     }
     // TRANSLATORS: %d is the tile's number, 1 to 8.
-    const char* text = k % 2 == 1 ? N_("Tile %d, slides left and right") : N_("Tile %d, slides up and down");
+    const char* text =
+        k % 2 == 1 ? N_("Tile %d, slides left and right") : N_("Tile %d, slides up and down");
     return i18n::format(i18n::tr(text), {std::to_string((k + 1) / 2)});
 }
 // The completion cell's name on a solved board, with the count.
@@ -174,7 +175,8 @@ inline std::string cellSpokenPlace(int row, int column) {
 
 // A letter in lower case, for the alphabets the catalogues use (Latin and Cyrillic).
 constexpr char32_t foldKey(char32_t letter) {
-    if ((letter >= U'A' && letter <= U'Z') || (letter >= 0xC0 && letter <= 0xDE && letter != 0xD7) ||
+    if ((letter >= U'A' && letter <= U'Z') ||
+        (letter >= 0xC0 && letter <= 0xDE && letter != 0xD7) ||
         (letter >= 0x410 && letter <= 0x42F)) {
         return letter + 0x20;
     }
@@ -196,8 +198,9 @@ constexpr char32_t accessKey(std::string_view caption) {
             continue;
         }
         const auto byte = [&](std::size_t j) {
-            return j < caption.size() ? static_cast<char32_t>(static_cast<unsigned char>(caption[j]))
-                                      : char32_t{0};
+            return j < caption.size()
+                       ? static_cast<char32_t>(static_cast<unsigned char>(caption[j]))
+                       : char32_t{0};
         };
         const char32_t lead = byte(i + 1);
         char32_t letter = lead;

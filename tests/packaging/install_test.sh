@@ -49,6 +49,28 @@ esac
 [ -x "$program" ] || fail "Exec names $(value Exec | cut -d' ' -f1), which is not an installed program"
 echo "Exec runs $program"
 
+# The entry and the metainfo speak every language of the catalogue, as it translates them.
+po=$here/../../po
+translation() { # LANGUAGE ENGLISH: the catalogue's translation
+    msggrep --msgid --fixed-strings --regexp="$2" "$po/$1.po" |
+        msgexec --input=- sh -c 'if [ "$MSGEXEC_MSGID" = "$0" ]; then cat; fi' "$2"
+}
+summary() { sed -n "s|.*<summary$1>\(.*\)</summary>.*|\1|p" "$metainfo"; }
+paragraphs() { grep -c "<p$1>" "$metainfo"; }
+for language in $(grep -v '^#' "$po/LINGUAS"); do
+    for key in GenericName Comment Keywords; do
+        want=$(translation "$language" "$(value $key)")
+        [ -n "$want" ] || fail "the catalogue $language.po does not translate $key"
+        [ "$(value "$key\[$language\]")" = "$want" ] ||
+            fail "$key[$language] is '$(value "$key\[$language\]")', not '$want'"
+    done
+    [ "$(summary " xml:lang=\"$language\"")" = "$(translation "$language" "$(summary "")")" ] ||
+        fail "the metainfo's summary in $language is not the catalogue's"
+    [ "$(paragraphs " xml:lang=\"$language\"")" -eq "$(paragraphs "")" ] ||
+        fail "the metainfo's description is not all in $language"
+    echo "the entry and the metainfo in $language: $(value "GenericName\[$language\]")"
+done
+
 desktop-file-validate "$entry"
 echo "desktop-file-validate: no complaints"
 appstreamcli validate --no-net "$metainfo"

@@ -60,7 +60,9 @@ QStringList missingGlyphs(const QString& text, const QFont& font) {
             return run.rawFont().supportsCharacter(c);
         });
         if (!drawn) {
-            missing << QStringLiteral("U+%1 of \"%2\"").arg(quint32(c), 4, 16, QLatin1Char('0')).arg(text);
+            missing << QStringLiteral("U+%1 of \"%2\"")
+                           .arg(quint32(c), 4, 16, QLatin1Char('0'))
+                           .arg(text);
         }
     }
     if (boxes && missing.isEmpty()) {
@@ -118,8 +120,7 @@ QString keyFault(const QString& caption) {
         present = present || (key != 0 && controls::foldKey(c) == key);
     }
     const QKeySequence expected(QKeyCombination(
-        Qt::AltModifier,
-        Qt::Key(QString::fromUcs4(&key, 1).toUpper().at(0).unicode())));
+        Qt::AltModifier, Qt::Key(QString::fromUcs4(&key, 1).toUpper().at(0).unicode())));
     if (!present || QKeySequence::mnemonic(caption) != expected) {
         return QStringLiteral("\"%1\": access key U+%2, Qt's %3")
             .arg(caption)
@@ -238,7 +239,8 @@ void LanguagesTest::everyLanguage() {
     for (QAction* item : items) {
         faults << keyFault(item->text());
         if (!menuKeys.insert(keyOf(item->text())).second) {
-            faults << QStringLiteral("\"%1\": its access key is taken in the menu").arg(item->text());
+            faults
+                << QStringLiteral("\"%1\": its access key is taken in the menu").arg(item->text());
         }
     }
 
@@ -277,7 +279,8 @@ void LanguagesTest::everyLanguage() {
         }
         const int room = twips(controls::kLabel4.place.left - controls::kLabel1.place.left);
         qInfo("%s: \"%s\" %d wide in %s, the table's room %d", qPrintable(language),
-              qPrintable(label1->text()), QFontMetrics(label1->font()).horizontalAdvance(label1->text()),
+              qPrintable(label1->text()),
+              QFontMetrics(label1->font()).horizontalAdvance(label1->text()),
               qPrintable(QFontInfo(label1->font()).family()), room);
     }
     faults.removeAll(QString());
@@ -304,8 +307,8 @@ void LanguagesTest::everyLanguage() {
     QTest::mouseClick(window.imgGrid(5), Qt::LeftButton);
     QCOMPARE(board.MovesMade(), 2);
     board.Undo();
-    for (const controls::MenuItem* item : {&controls::kMnuHint, &controls::kMnuRedo,
-                                           &controls::kMnuUndo, &controls::kMnuSolve}) {
+    for (const controls::MenuItem* item :
+         {&controls::kMnuHint, &controls::kMnuRedo, &controls::kMnuUndo, &controls::kMnuSolve}) {
         auto* action = window.findChild<QAction*>(QLatin1String(item->name));
         QVERIFY2(action->isEnabled(), item->name);
         QSignalSpy chosen(action, &QAction::triggered);

@@ -222,6 +222,13 @@ def check_texts(game, texts):
     for name in ("caption", "menu_bar", "menus"):
         if seen[name] != texts[name]:
             fail(f"{name}: read {seen[name]!r}, the catalogue says {texts[name]!r}")
+    # The buttons' access keys as a screen reader tells them, a Cyrillic letter for Russian.
+    for button, key in ((game.mix, texts["mix_key"]), (game.exit, texts["exit_key"])):
+        action = button.queryAction()
+        # Qt tells Press's key in upper case and SetFocus's as the caption has it.
+        bindings = {action.getKeyBinding(i).upper() for i in range(action.nActions)}
+        if bindings != {f"ALT+{key.upper()}"}:
+            fail(f"{button.name!r} tells its access key as {bindings}, not Alt+{key.upper()}")
     for c, cell in game.cells.items():
         if cell.name not in texts["cells"][:17]:
             fail(f"cell {c} is named {cell.name!r}")

@@ -36,6 +36,23 @@ std::string spoken(const char* caption) {
     return controls::plainCaption(i18n::tr(caption));
 }
 
+// A caption's access key, as UTF-8.
+std::string accessKey(const char* caption) {
+    const char32_t key = controls::accessKey(i18n::tr(caption));
+    std::string text;
+    if (key < 0x80) {
+        text += static_cast<char>(key);
+    } else if (key < 0x800) {
+        text += static_cast<char>(0xC0 | key >> 6);
+        text += static_cast<char>(0x80 | (key & 0x3F));
+    } else {
+        text += static_cast<char>(0xE0 | key >> 12);
+        text += static_cast<char>(0x80 | (key >> 6 & 0x3F));
+        text += static_cast<char>(0x80 | (key & 0x3F));
+    }
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -66,6 +83,8 @@ int main(int argc, char* argv[]) {
     field("game_items", "[" + items + "]");
     field("mix", quoted(spoken(controls::kCmdMix.caption)));
     field("exit", quoted(spoken(controls::kCmdExit.caption)));
+    field("mix_key", quoted(accessKey(controls::kCmdMix.caption)));
+    field("exit_key", quoted(accessKey(controls::kCmdExit.caption)));
     field("start_name", quoted(i18n::tr(controls::kCmdNoneSpokenName)));
     field("start_description", quoted(i18n::tr(controls::kCmdNoneSpokenDescription)));
     // By board picture: 0 the blank, 2t-1 and 2t tile t sliding sideways and up and down, 17

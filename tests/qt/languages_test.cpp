@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "frmauthtovrin.h"
 #include "frmtovrin.h"
+#include "language.h"
 #include "twips.h"
 
 #include <QAccessible>
@@ -151,7 +152,8 @@ void LanguagesTest::everyLanguage_data() {
 
 void LanguagesTest::everyLanguage() {
     QFETCH(QString, language);
-    i18n::setLanguage(language.toStdString());
+    // As the program chooses it, from the names Qt gives the locale's languages ("pt-BR").
+    useLanguage(QLocale(language).uiLanguages());
     QCOMPARE(QString::fromUtf8(i18n::language().data(), i18n::language().size()), language);
     QStringList faults; // every fault of the language at once, for the translator
 

@@ -1,14 +1,12 @@
 // Tovrin's entry: opens the puzzle window and runs the event loop.
 #include "frmtovrin.h"
-#include "i18n.h"
+#include "language.h"
 #include "qtpictures.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
 #include <QProxyStyle>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -44,13 +42,8 @@ int main(int argc, char* argv[]) {
         icon.addPixmap(QPixmap::fromImage(tovrin::toQImage(tovrin::tovrinIconImage(size))));
     }
     QApplication::setWindowIcon(icon);
-    // The player's languages, best first, from LANGUAGE, LC_ALL, LC_MESSAGES and LANG; every
-    // text is read in the one chosen, so it is set before any window is made.
-    std::vector<std::string> preferred;
-    for (const QString& language : QLocale::system().uiLanguages()) {
-        preferred.push_back(language.toStdString());
-    }
-    tovrin::i18n::setLanguage(tovrin::i18n::chooseLanguage(preferred));
+    // The player's languages, best first, from LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
+    tovrin::useLanguage(QLocale::system().uiLanguages());
     tovrin::FrmTovrin window;
     window.show();
     return app.exec();

@@ -81,12 +81,14 @@ fi
 [ -n "$languages" ] || fail "no languages from $expected"
 
 # The player's language as a desktop session gives it: LANGUAGE, or LANG alone (Russian, where
-# the locale need not be installed), and English where the session says C.
+# the locale need not be installed), English where the session says C, and Spanish after a
+# language the game does not ship.
 unset LC_ALL LC_MESSAGES LANGUAGE
 for language in $languages; do
     case $language in
     en) set -- env LANG=C.UTF-8 ;;
     ru) set -- env LANG=ru_RU.UTF-8 ;;
+    es) set -- env LANG=C.UTF-8 LANGUAGE=eo:es ;;
     *) set -- env LANG=C.UTF-8 LANGUAGE="$language" ;;
     esac
     play=""

@@ -2,6 +2,7 @@
 // control in the font that draws it, with real glyphs, and each access key is its caption's
 // own, unique, and works from the keyboard of that language.
 #include "controls.h"
+#include "distance.h"
 #include "frmauthtovrin.h"
 #include "frmtovrin.h"
 #include "language.h"
@@ -22,6 +23,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextLayout>
+#include <QToolTip>
 #include <algorithm>
 #include <set>
 
@@ -43,7 +45,7 @@ QString spokenName(QObject* object, QAccessible::Text which = QAccessible::Name)
 
 // The characters of `text` that neither the font drawing it nor the fallbacks Qt picks for it
 // have a glyph for: shown as boxes.
-QStringList missingGlyphs(const QString& text, const QFont& font) {
+QString missingGlyphs(const QString& text, const QFont& font) {
     QTextLayout layout(text, font);
     layout.beginLayout();
     layout.createLine();
@@ -61,19 +63,26 @@ QStringList missingGlyphs(const QString& text, const QFont& font) {
             return run.rawFont().supportsCharacter(c);
         });
         if (!drawn) {
-            missing << QStringLiteral("U+%1 of \"%2\"")
-                           .arg(quint32(c), 4, 16, QLatin1Char('0'))
-                           .arg(text);
+            missing << QStringLiteral("U+%1").arg(quint32(c), 4, 16, QLatin1Char('0')).toUpper();
         }
     }
-    if (boxes && missing.isEmpty()) {
-        missing << QStringLiteral("a box in \"%1\"").arg(text);
+    if (boxes || !missing.isEmpty()) {
+        return QStringLiteral(
+                   "\"%1\": no glyph for %2 in %3; is a font for the language installed?")
+            .arg(text, missing.join(QLatin1Char(' ')), families.join(QLatin1String(", ")));
     }
-    if (!missing.isEmpty()) {
-        missing.last() += QStringLiteral(": no glyph in %1; is a font for the language installed?")
-                              .arg(families.join(QLatin1String(", ")));
+    return {};
+}
+
+// A layout n moves from home: a mix walked home along the hints until n moves are left.
+std::string layoutAt(Board& board, int n) {
+    do {
+        board.Mix();
+    } while (distanceHome(board.Cells()) < n);
+    while (distanceHome(board.Cells()) > n) {
+        board.ClickCell(board.ShowHint()->cell);
     }
-    return missing;
+    return board.layout();
 }
 
 // What does not fit: `text` drawn in `font` must lie inside `room`.
@@ -269,6 +278,9 @@ void LanguagesTest::everyLanguage() {
                                label->contentsRect());
             faults << missingGlyphs(label->text(), label->font());
         }
+        for (const QWidget* tipped : std::initializer_list<const QWidget*>{ok, label1}) {
+            faults << missingGlyphs(tipped->toolTip(), QToolTip::font());
+        }
         // "Written by : " ends before the name starts, and the name ends inside the dialog.
         if (label1->geometry().right() >= label4->geometry().left() ||
             label4->geometry().right() >= dialog.width()) {
@@ -290,12 +302,17 @@ void LanguagesTest::everyLanguage() {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n    "))));
 
-    // Solved: the count in the caption and on the mark, in the language's plural form.
-    QVERIFY(board.setLayout("1 2 3 / 4 5 6 / 7 . 8"));
-    QTest::mouseClick(window.imgGrid(17), Qt::LeftButton);
-    QVERIFY(board.IsSolved());
-    QCOMPARE(window.windowTitle(), qs(controls::solvedCaption(1, 1)));
-    QCOMPARE(spokenName(window.imgGrid(17)), qs(controls::completionSpokenName(1, 1)));
+    // Solved: the count in the caption and on the mark, for counts that take each of the
+    // languages' plural forms. Played along the hints, so the fewest is the count too.
+    for (const int n : {22, 21, 11, 5, 2, 1}) {
+        QVERIFY(board.setLayout(layoutAt(board, n)));
+        for (int move = 0; move < n; ++move) {
+            QTest::mouseClick(window.imgGrid(board.ShowHint()->cell), Qt::LeftButton);
+        }
+        QVERIFY(board.IsSolved());
+        QCOMPARE(window.windowTitle(), qs(controls::solvedCaption(n, n)));
+        QCOMPARE(spokenName(window.imgGrid(17)), qs(controls::completionSpokenName(n, n)));
+    }
 
     // Alt with Mix's key, as this language's keyboard types it, mixes.
     typeKey(QApplication::focusWidget(), keyOf(mix->text()), Qt::AltModifier);

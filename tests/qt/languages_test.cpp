@@ -281,14 +281,22 @@ void LanguagesTest::everyLanguage() {
         for (const QWidget* tipped : std::initializer_list<const QWidget*>{ok, label1}) {
             faults << missingGlyphs(tipped->toolTip(), QToolTip::font());
         }
-        // "Written by : " ends before the name starts, and the name ends inside the dialog.
+        // "Written by : " ends before the name starts, the name ends inside the dialog, and
+        // neither runs into OK.
         if (label1->geometry().right() >= label4->geometry().left() ||
-            label4->geometry().right() >= dialog.width()) {
-            faults << QStringLiteral("labels at %1..%2 and %3..%4 in a dialog %5 wide")
-                          .arg(label1->geometry().left())
-                          .arg(label1->geometry().right())
-                          .arg(label4->geometry().left())
-                          .arg(label4->geometry().right())
+            label4->geometry().right() >= dialog.width() ||
+            label1->geometry().intersects(ok->geometry()) ||
+            label4->geometry().intersects(ok->geometry())) {
+            const auto box = [](const QWidget* widget) {
+                const QRect r = widget->geometry();
+                return QStringLiteral("%1..%2 x %3..%4")
+                    .arg(r.left())
+                    .arg(r.right())
+                    .arg(r.top())
+                    .arg(r.bottom());
+            };
+            faults << QStringLiteral("labels at %1 and %2, OK at %3, in a dialog %4 wide")
+                          .arg(box(label1), box(label4), box(ok))
                           .arg(dialog.width());
         }
         const int room = twips(controls::kLabel4.place.left - controls::kLabel1.place.left);
@@ -300,6 +308,7 @@ void LanguagesTest::everyLanguage() {
     faults.removeAll(QString());
     window.activateWindow(); // the dialog had the focus
     QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QApplication::focusWidget());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n    "))));
 
     // Solved: the count in the caption and on the mark, for counts that take each of the

@@ -1,9 +1,14 @@
-"""A screen reader's view of the running game over the accessibility bus: reads the board from
-the cells' names, plays it to the completion mark through Press actions, opens and closes the
-author dialog through actions, and ends the game through Exit. Exits non-zero on the first
-fault it finds, saying what it saw."""
+"""A screen reader's view of the running game over the accessibility bus.
+Usage: accessibility_client.py EXPECTED LANGUAGE [--play]
+EXPECTED is the program that prints, from the catalogue, the texts the game should say in
+LANGUAGE (expected_texts.cpp). Reads back the window's caption, the menus, the buttons, the cells
+and the start button and compares them with those texts; with --play, also reads the board from
+the cells' names, plays it to the completion mark through Press actions, and opens and closes
+the author dialog through actions. Ends the game through Exit. Exits non-zero on the first fault
+it finds, saying what it saw."""
 
-import re
+import json
+import subprocess
 import sys
 import time
 from collections import deque
@@ -13,7 +18,13 @@ from gi.repository import GLib
 
 SOLVED = (1, 2, 3, 4, 5, 6, 7, 8, 0)
 CELLS = (5, 6, 7, 10, 11, 12, 15, 16, 17)
-START_NAME = "Tovrin, a sliding-tile puzzle"
+
+
+def expected_texts(program, language, *solved):
+    """The catalogue's texts for `language`; with (moves, fewest), those of a solved board too."""
+    out = subprocess.run([program, language, *map(str, solved)], check=True,
+                         capture_output=True, text=True, encoding="utf-8").stdout
+    return json.loads(out)
 
 
 def fail(message):
@@ -74,24 +85,27 @@ def press(node, offered=True):
 
 
 class Game:
-    def __init__(self, app):
+    def __init__(self, app, texts):
         self.app = app
+        self.texts = texts
         self.frame = next(c for c in children(app) if c.getRole() == pyatspi.ROLE_FRAME)
         self.cells = {}
+        places = texts["places"]
         for node in descendants(self.frame):
-            found = re.fullmatch(r"Row (\d), column (\d)", node.description or "")
-            if found and node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
-                row, column = int(found[1]) - 1, int(found[2]) - 1
+            if node.description in places and node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+                row, column = divmod(places.index(node.description), 3)
                 self.cells[5 * (row + 1) + column] = node
         if sorted(self.cells) != list(CELLS):
-            fail(f"cells found: {sorted(self.cells)}")
-        self.mix = self.button("Mix")
-        self.exit = self.button("Exit")
+            fail(f"cells found by {places}: {sorted(self.cells)}")
+        self.mix = self.button(texts["mix"])
+        self.exit = self.button(texts["exit"])
         self.author = next(
             (n for n in descendants(self.frame)
-             if n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == "Author"), None)
+             if n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == texts["author"]), None)
         if self.author is None:
-            fail("no menu item Author")
+            fail(f"no menu item {texts['author']!r}")
+        # The solved blank's name carries the count; main() adds it once the count is known.
+        self.solved_names = set()
 
     def button(self, name):
         for node in descendants(self.frame):
@@ -104,20 +118,25 @@ class Game:
         return {c: self.cells[c].name for c in CELLS}
 
     def board(self):
-        """The tiles in reading order (0 for the blank) and whether the mark is shown."""
+        """The tiles in reading order (0 for the blank) and whether the mark is shown, read
+        from the cells' names: board picture k is tile (k + 1) // 2, sliding sideways where k
+        is odd."""
         tiles, solved = [], False
+        known = self.texts["cells"]
         for c, name in self.names().items():
-            tile = re.fullmatch(r"Tile (\d), slides (left and right|up and down)", name)
-            if tile:
-                axis = "left and right" if c % 2 else "up and down"
-                if tile[2] != axis:
-                    fail(f"cell {c} says {name!r}; a tile there slides {axis}")
-                tiles.append(int(tile[1]))
-            elif name == "Empty cell" or name.startswith("Empty cell, puzzle solved"):
+            if name in self.solved_names:
                 tiles.append(0)
-                solved = name != "Empty cell"
-            else:
+                solved = True
+            elif name not in known:
                 fail(f"cell {c} is named {name!r}")
+            elif known.index(name) in (0, 17):
+                tiles.append(0)
+                solved = known.index(name) == 17
+            else:
+                k = known.index(name)
+                if k % 2 != c % 2:
+                    fail(f"cell {c} says {name!r}; a tile there slides the other way")
+                tiles.append((k + 1) // 2)
         return tuple(tiles), solved
 
     def new_mix(self, before):
@@ -192,18 +211,54 @@ def solution(tiles):
     return None
 
 
-def main():
-    app = wait_for("application Tovrin on the accessibility bus", find_app)
-    game = Game(app)
+def check_texts(game, texts):
+    """The window's texts as a screen reader reads them, against the catalogue's."""
+    seen = {"caption": game.frame.name}
+    bars = [n for n in descendants(game.frame) if role(n) == pyatspi.ROLE_MENU_BAR]
+    seen["menu_bar"] = bars[0].name if len(bars) == 1 else [n.name for n in bars]
+    # The bar's commands, Author and Game, and below Game its items.
+    seen["menus"] = [n.name for n in descendants(game.frame) if role(n) == pyatspi.ROLE_MENU_ITEM]
+    texts = dict(texts, menus=[texts["author"], texts["game"], *texts["game_items"]])
+    for name in ("caption", "menu_bar", "menus"):
+        if seen[name] != texts[name]:
+            fail(f"{name}: read {seen[name]!r}, the catalogue says {texts[name]!r}")
+    # The buttons' access keys as a screen reader tells them, a Cyrillic letter for Russian.
+    for button, key in ((game.mix, texts["mix_key"]), (game.exit, texts["exit_key"])):
+        action = button.queryAction()
+        # Qt tells Press's key in upper case and SetFocus's as the caption has it.
+        bindings = {action.getKeyBinding(i).upper() for i in range(action.nActions)}
+        if bindings != {f"ALT+{key.upper()}"}:
+            fail(f"{button.name!r} tells its access key as {bindings}, not Alt+{key.upper()}")
+    for c, cell in game.cells.items():
+        if cell.name not in texts["cells"][:17]:
+            fail(f"cell {c} is named {cell.name!r}")
 
     # What a screen reader says first: the window, then the object with the focus.
     focused = [n for n in descendants(game.frame)
                if n.getState().contains(pyatspi.STATE_FOCUSED)]
-    if len(focused) != 1 or focused[0].name != START_NAME:
-        fail(f"focused at start: {[n.name for n in focused]}")
-    print(f"At start a screen reader announces: {game.frame.name!r} {game.frame.getRoleName()}; "
-          f"{focused[0].name!r} {focused[0].getRoleName()}; {focused[0].description!r}")
+    if [(n.name, n.description) for n in focused] != [(texts["start_name"],
+                                                        texts["start_description"])]:
+        fail(f"focused at start: {[(n.name, n.description) for n in focused]}")
+    print(f"[{texts['language']}] at start a screen reader announces: {game.frame.name!r} "
+          f"{game.frame.getRoleName()}; {focused[0].name!r} {focused[0].getRoleName()}; "
+          f"{focused[0].description!r}")
 
+
+def check_dialog(dialog, texts):
+    if dialog.name != texts["dialog"]:
+        fail(f"the dialog is named {dialog.name!r}, not {texts['dialog']!r}")
+    labels = sorted(n.name.strip() for n in descendants(dialog) if n.getRole() == pyatspi.ROLE_LABEL)
+    if labels != sorted([texts["author_name"], texts["written_by"].strip()]):
+        fail(f"the dialog's labels read {labels}")
+    ok = next((n for n in descendants(dialog)
+               if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == texts["ok"]), None)
+    if ok is None:
+        fail(f"the dialog has no {texts['ok']!r} button")
+    return ok
+
+
+def play(game, expected, language):
+    app = game.app
     tiles, solved = game.board()
     if solved or tiles == SOLVED or tiles[-1] != 0:
         fail(f"start board {tiles} is not a fresh mix")
@@ -216,15 +271,19 @@ def main():
     path = solution(tiles)
     if path is None:
         fail(f"the mix {tiles} cannot be solved")
+    # The mark's name and the caption carry the count; this search's shortest path is the
+    # fewest.
+    counted = expected_texts(expected, language, len(path), len(path))
+    game.solved_names.add(counted["solved_cell"])
     for cell in path:
         tiles = game.press_and_expect(cell, slide(tiles, cell), f"move of cell {cell}")
     wait_for("completion mark", lambda: game.board() == (SOLVED, True), 5.0)
-    print(f"solved in {len(path)} presses")
-    # The mark's name carries the count; this search's shortest path is the fewest.
-    moves = f"{len(path)} move{'' if len(path) == 1 else 's'}"
-    counted = f"Empty cell, puzzle solved. Solved in {moves}; the fewest was {len(path)}"
-    if game.names()[17] != counted:
-        fail(f"the solved cell says {game.names()[17]!r}, not {counted!r}")
+    print(f"solved in {len(path)} presses: {game.names()[17]!r}")
+    if game.names()[17] != counted["solved_cell"]:
+        fail(f"the solved cell says {game.names()[17]!r}, not {counted['solved_cell']!r}")
+    if game.frame.name != counted["solved_caption"]:
+        fail(f"the solved window's caption reads {game.frame.name!r}, "
+             f"not {counted['solved_caption']!r}")
 
     # A solved board takes no more moves: its top rows are closed.
     if any(game.cells[c].getState().contains(pyatspi.STATE_ENABLED) for c in CELLS[:6]):
@@ -245,15 +304,7 @@ def main():
         fail(f"the Author action took {answered:.1f} s to return")
     dialog = wait_for("dialog", lambda: next(iter(dialogs(app)), None), 5.0)
     print(f"Author answered in {1000 * answered:.1f} ms; dialog {dialog.name!r}")
-    if dialog.name != "About Tovrin":
-        fail(f"the dialog is named {dialog.name!r}")
-    labels = sorted(n.name.strip() for n in descendants(dialog) if n.getRole() == pyatspi.ROLE_LABEL)
-    if labels != ["Ostrevan", "Written by :"]:
-        fail(f"the dialog's labels read {labels}")
-    ok = next((n for n in descendants(dialog)
-               if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "OK"), None)
-    if ok is None:
-        fail("the dialog has no OK button")
+    ok = check_dialog(dialog, game.texts)
 
     # Nothing in the puzzle window acts under the dialog, though the tile in cell 12 could move.
     if 12 not in movable(CELLS[tiles.index(0)]):
@@ -268,8 +319,19 @@ def main():
     wait_for("dialog to close", lambda: not dialogs(app), 5.0)
     if not game.cells[12].getState().contains(pyatspi.STATE_ENABLED):
         fail("the dialog has gone but the puzzle window is still disabled")
-    tiles = game.press_and_expect(12, slide(tiles, 12), "move after the dialog closed")
+    game.press_and_expect(12, slide(tiles, 12), "move after the dialog closed")
 
+
+def main():
+    if len(sys.argv) not in (3, 4) or sys.argv[3:] not in ([], ["--play"]):
+        fail(f"usage: {sys.argv[0]} EXPECTED LANGUAGE [--play]")
+    expected, language = sys.argv[1], sys.argv[2]
+    texts = expected_texts(expected, language)
+    app = wait_for("application Tovrin on the accessibility bus", find_app)
+    game = Game(app, texts)
+    check_texts(game, texts)
+    if sys.argv[3:] == ["--play"]:
+        play(game, expected, language)
     press(game.exit)
     print("pressed Exit")
 

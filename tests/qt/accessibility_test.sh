@@ -1,18 +1,23 @@
 #!/bin/sh
 # Plays the real game as a screen reader does, over a private accessibility bus on a virtual
 # display (see accessibility_client.py), and expects the game to end through Exit with status
-# 0. Usage: accessibility_test.sh GAME always-on|bus-enabled
-#   always-on:   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 makes the game join the bus;
-#   bus-enabled: the bus reports IsEnabled true at start, as a desktop does for a screen reader.
+# 0. Usage: accessibility_test.sh GAME always-on|bus-enabled EXPECTED
+#   always-on:   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 makes the game join the bus; the game is
+#                started once in each language shipped and its texts read back, and the German
+#                one is played to the end;
+#   bus-enabled: the bus reports IsEnabled true at start, as a desktop does for a screen reader;
+#                the German game is played.
+# EXPECTED prints the catalogue's texts for a language (expected_texts.cpp).
 # Every process it starts is stopped again; GSettings writes go to memory, not the user's dconf.
 set -eu
 
 if [ "${3:-}" != "--inside" ]; then
     # A private session bus and display; dbus-run-session stops its bus when the script ends.
-    exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- sh "$0" "$1" "$2" --inside
+    exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- sh "$0" "$1" "$2" --inside "$3"
 fi
 game=$1
 mode=$2
+expected=$4
 here=$(dirname "$0")
 export GSETTINGS_BACKEND=memory
 XDG_RUNTIME_DIR=$(mktemp -d)
@@ -63,26 +68,45 @@ enabled=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11
     org.freedesktop.DBus.Properties.Get string:org.a11y.Status string:IsEnabled)
 echo "accessibility bus up, IsEnabled: $enabled"
 
+case $enabled in
+*true*) [ "$mode" = bus-enabled ] || fail "the bus reports IsEnabled true; this run is for the variable" ;;
+*) [ "$mode" = always-on ] || fail "the bus does not report IsEnabled true" ;;
+esac
 if [ "$mode" = always-on ]; then
-    case $enabled in *true*) fail "the bus reports IsEnabled true; this run is for the variable" ;; esac
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" &
+    languages=$("$expected" --languages)
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 else
-    case $enabled in *true*) ;; *) fail "the bus does not report IsEnabled true" ;; esac
-    "$game" &
+    languages=de
 fi
-pid=$!
-# No window manager gives the window the focus, so hand it over as a click on it would.
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tovrin$' | head -n 1) ||
-    fail "no window titled Tovrin within 10 s"
-xdotool windowfocus --sync "$window"
+[ -n "$languages" ] || fail "no languages from $expected"
 
-/usr/bin/python3 "$here/accessibility_client.py" || fail "the screen reader's run failed"
-
-expect_game_end "$pid" Exit
-pid=""
+# The player's language as a desktop session gives it: LANGUAGE, or LANG alone (Russian, where
+# the locale need not be installed), English where the session says C, and Spanish after a
+# language the game does not ship.
+unset LC_ALL LC_MESSAGES LANGUAGE
+for language in $languages; do
+    case $language in
+    en) set -- env LANG=C.UTF-8 ;;
+    ru) set -- env LANG=ru_RU.UTF-8 ;;
+    es) set -- env LANG=C.UTF-8 LANGUAGE=eo:es ;;
+    *) set -- env LANG=C.UTF-8 LANGUAGE="$language" ;;
+    esac
+    play=""
+    [ "$language" = de ] && play=--play
+    "$@" "$game" &
+    pid=$!
+    # No window manager gives the window the focus, so hand it over as a click on it would.
+    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tovrin$' | head -n 1) ||
+        fail "no window titled Tovrin within 10 s ($language)"
+    xdotool windowfocus --sync "$window"
+    /usr/bin/python3 "$here/accessibility_client.py" "$expected" "$language" $play ||
+        fail "the screen reader's run failed ($language)"
+    expect_game_end "$pid" "Exit ($language)"
+    pid=""
+done
 
 group=$launcher
 cleanup
 launcher=""
 pgrep -g "$group" >/dev/null && fail "processes left behind: $(pgrep -g "$group" | tr '\n' ' ')"
-echo "PASS: played, solved and ended over the accessibility bus ($mode)"
+echo "PASS: read back in $(echo $languages), played and solved in German, and ended over the accessibility bus ($mode)"

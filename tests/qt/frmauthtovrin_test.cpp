@@ -213,13 +213,15 @@ void FrmAuthTovrinTest::opensModalCentredAndAsDesigned() {
     QCOMPARE(seen.size, QSize(241, 95));
     QCOMPARE(seen.pos, centredOn(seen.screen, seen.size));
     QCOMPARE(seen.face, QColor(0, 192, 192));
-    QCOMPARE(seen.ok, QStringLiteral("OK"));
-    QCOMPARE(seen.okTip, QStringLiteral("Click Me ! Click Me !"));
+    // The texts come from the catalogue, in English here: the languages' own test reads them
+    // all.
+    QCOMPARE(seen.ok, QString::fromUtf8(controls::kCmdOK.caption));
+    QCOMPARE(seen.okTip, QString::fromUtf8(i18n::tr(controls::kCmdOKTip)));
     QVERIFY(seen.okDefault);
-    QCOMPARE(seen.label1, QStringLiteral("Written by : "));
-    QCOMPARE(seen.label4, QStringLiteral("Ostrevan"));
-    QVERIFY(!seen.label1Tip.isEmpty());
-    QVERIFY(seen.label4Tip.endsWith(QStringLiteral("@example.org")));
+    QCOMPARE(seen.label1, QString::fromUtf8(i18n::tr(controls::kLabel1.caption)));
+    QCOMPARE(seen.label4, QString::fromUtf8(controls::kLabel4.caption));
+    QCOMPARE(seen.label1Tip, QString::fromUtf8(i18n::tr(controls::kLabel1.tip)));
+    QCOMPARE(seen.label4Tip, QString::fromUtf8(controls::kLabel4.tip));
     QVERIFY(seen.labelsBold);
     // "Written by : " in the face found here may run past the name's place in the table: the
     // name then starts where it ends. Each label is as wide as its text.
@@ -241,9 +243,9 @@ void FrmAuthTovrinTest::opensModalCentredAndAsDesigned() {
                                                        seen.label1Box.x() + seen.label1Box.width()),
                                               twips(controls::kLabel4.place.top)));
     QVERIFY(seen.label4Box.right() < seen.size.width());
-    QCOMPARE(seen.spokenOK, QStringLiteral("OK"));
-    QCOMPARE(seen.spokenLabel1.trimmed(), QStringLiteral("Written by :"));
-    QCOMPARE(seen.spokenLabel4, QStringLiteral("Ostrevan"));
+    QCOMPARE(seen.spokenOK, seen.ok);
+    QCOMPARE(seen.spokenLabel1, seen.label1);
+    QCOMPARE(seen.spokenLabel4, seen.label4);
     QCOMPARE(seen.cursorShape, Qt::BitmapCursor);
     QCOMPARE(seen.hotSpot, QPoint(2, 0));
     QCOMPARE(seen.cursor.convertToFormat(QImage::Format_ARGB32),
@@ -265,7 +267,7 @@ void FrmAuthTovrinTest::commandAnswersAtOnceThenOpensTheNamedDialog() {
     QVERIFY(seen.opened);
     QVERIFY(seen.modal);
     QCOMPARE(seen.role, QAccessible::Dialog);
-    QCOMPARE(seen.name, QStringLiteral("About Tovrin"));
+    QCOMPARE(seen.name, QString::fromUtf8(i18n::tr(controls::kAuthSpokenName)));
     QCOMPARE(authorDialogs(), 0);
 }
 

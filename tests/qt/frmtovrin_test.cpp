@@ -42,14 +42,24 @@ QString accessibleText(QObject* object, QAccessible::Text text = QAccessible::Na
     return accessible ? accessible->text(text) : QString();
 }
 
+// The texts come from the catalogue, in English here: the languages' own test reads them all.
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+QString translated(const char* text) {
+    return QString::fromUtf8(i18n::tr(text));
+}
+QString spokenCaption(const char* caption) {
+    return qs(controls::plainCaption(i18n::tr(caption)));
+}
+
+// What a screen reader should hear of cell c, from the board's tiles.
 QString spoken(const Board& board, Cell c) {
     const Tile t = board.CellTile(c);
     if (t == kBlank) {
-        return board.IsSolved() ? "Empty cell, puzzle solved" : "Empty cell";
+        return qs(controls::cellSpokenName(board.IsSolved() ? kCompletionMark : kBlankPicture));
     }
-    return QStringLiteral("Tile %1, slides %2")
-        .arg(t)
-        .arg(board.TileAxis(t) == kHorizontal ? "left and right" : "up and down");
+    return qs(controls::cellSpokenName(picture(t, board.TileAxis(t))));
 }
 
 // Every cell whose tile differs from `before` shows what the board now holds, and a solved
@@ -150,12 +160,12 @@ void FrmTovrinTest::controlsStandWhereTheTableSays_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("geometry");
     // Twips / 15.
-    QTest::newRow("CmdMix") << "CmdMix"
-                            << "&Mix" << QRect(64, 232, 81, 33);
-    QTest::newRow("CmdExit") << "CmdExit"
-                             << "E&xit" << QRect(184, 232, 81, 33);
-    QTest::newRow("CmdNone") << "CmdNone"
-                             << "Command1" << QRect(384, 88, 81, 33);
+    QTest::newRow("CmdMix") << "CmdMix" << translated(controls::kCmdMix.caption)
+                            << QRect(64, 232, 81, 33);
+    QTest::newRow("CmdExit") << "CmdExit" << translated(controls::kCmdExit.caption)
+                             << QRect(184, 232, 81, 33);
+    QTest::newRow("CmdNone") << "CmdNone" << QString::fromUtf8(controls::kCmdNone.caption)
+                             << QRect(384, 88, 81, 33);
 }
 
 void FrmTovrinTest::controlsStandWhereTheTableSays() {
@@ -173,7 +183,7 @@ void FrmTovrinTest::controlsStandWhereTheTableSays() {
 
 void FrmTovrinTest::windowIsFixedCentredAndTitled() {
     FrmTovrin window;
-    QCOMPARE(window.windowTitle(), QStringLiteral("Tovrin"));
+    QCOMPARE(window.windowTitle(), QString::fromUtf8(controls::kFormCaption));
     QCOMPARE(window.centralWidget()->size(), QSize(324, 278));
     // The cells touch and form a 192-pixel square.
     for (Cell c : kCells) {
@@ -182,10 +192,10 @@ void FrmTovrinTest::windowIsFixedCentredAndTitled() {
     }
     const QList<QAction*> menu = window.menuBar()->actions();
     QCOMPARE(menu.size(), 2);
-    QCOMPARE(menu.first()->text(), QStringLiteral("Author"));
+    QCOMPARE(menu.first()->text(), translated(controls::kMenuAuthor));
     QVERIFY(!menu.first()->menu());
     QVERIFY(menu.first()->isEnabled());
-    QCOMPARE(menu.last()->text(), QStringLiteral("&Game"));
+    QCOMPARE(menu.last()->text(), translated(controls::kMenuGame));
 
     const Qt::WindowFlags flags = window.windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -315,15 +325,19 @@ void FrmTovrinTest::cellsTellScreenReadersWhatTheyHold() {
         QCOMPARE(cell->role(), QAccessible::Button);
         QCOMPARE(cell->text(QAccessible::Name), spoken(window.board(), c));
     }
-    QCOMPARE(accessibleText(window.imgGrid(5), QAccessible::Description), "Row 1, column 1");
-    QCOMPARE(accessibleText(window.imgGrid(12), QAccessible::Description), "Row 2, column 3");
-    QCOMPARE(accessibleText(window.imgGrid(16), QAccessible::Description), "Row 3, column 2");
-    QCOMPARE(accessibleText(button(window, "CmdMix")), "Mix");
-    QCOMPARE(accessibleText(button(window, "CmdExit")), "Exit");
+    QCOMPARE(accessibleText(window.imgGrid(5), QAccessible::Description),
+             qs(controls::cellSpokenPlace(0, 0)));
+    QCOMPARE(accessibleText(window.imgGrid(12), QAccessible::Description),
+             qs(controls::cellSpokenPlace(1, 2)));
+    QCOMPARE(accessibleText(window.imgGrid(16), QAccessible::Description),
+             qs(controls::cellSpokenPlace(2, 1)));
+    QCOMPARE(accessibleText(button(window, "CmdMix")), spokenCaption(controls::kCmdMix.caption));
+    QCOMPARE(accessibleText(button(window, "CmdExit")), spokenCaption(controls::kCmdExit.caption));
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(window.menuBar());
+    QCOMPARE(menu->text(QAccessible::Name), translated(controls::kMenuBarSpokenName));
     QCOMPARE(menu->childCount(), 2);
-    QCOMPARE(menu->child(0)->text(QAccessible::Name), "Author");
-    QCOMPARE(menu->child(1)->text(QAccessible::Name), "Game");
+    QCOMPARE(menu->child(0)->text(QAccessible::Name), translated(controls::kMenuAuthor));
+    QCOMPARE(menu->child(1)->text(QAccessible::Name), spokenCaption(controls::kMenuGame));
 }
 
 void FrmTovrinTest::screenReadersPlayAndHearTheSolvedBoard() {
@@ -335,9 +349,9 @@ void FrmTovrinTest::screenReadersPlayAndHearTheSolvedBoard() {
     };
 
     press(17); // slides tile 8 left and completes the board
-    QCOMPARE(accessibleText(window->imgGrid(16)), "Tile 8, slides up and down");
-    QCOMPARE(accessibleText(window->imgGrid(17)),
-             "Empty cell, puzzle solved. Solved in 1 move; the fewest was 1");
+    QCOMPARE(accessibleText(window->imgGrid(16)),
+             qs(controls::cellSpokenName(picture(8, kVertical))));
+    QCOMPARE(accessibleText(window->imgGrid(17)), qs(controls::completionSpokenName(1, 1)));
     QAccessibleInterface* topLeft = QAccessible::queryAccessibleInterface(window->imgGrid(5));
     QVERIFY(topLeft->state().disabled);
 
@@ -442,11 +456,9 @@ void FrmTovrinTest::screenReadersHearWhatTheGameIsAtStart() {
     // The focus starts on the hidden button, so that is what a screen reader reads first.
     QWidget* first = QApplication::focusWidget();
     QCOMPARE(first, button(window, "CmdNone"));
-    QCOMPARE(accessibleText(first), "Tovrin, a sliding-tile puzzle");
-    const QString howTo = accessibleText(first, QAccessible::Description);
-    for (const char* words : {"tiles 1 to 8", "arrow key", "Alt+M", "Esc"}) {
-        QVERIFY2(howTo.contains(QLatin1String(words)), words);
-    }
+    QCOMPARE(accessibleText(first), translated(controls::kCmdNoneSpokenName));
+    QCOMPARE(accessibleText(first, QAccessible::Description),
+             translated(controls::kCmdNoneSpokenDescription));
 }
 
 void FrmTovrinTest::enterAtStartDoesNothing() {
@@ -558,8 +570,10 @@ void FrmTovrinTest::gameMenuStandsRightOfAuthor() {
         }
         items << item->text() + " " + keys.join(',');
     }
-    QCOMPARE(items,
-             QStringList({"&Undo Ctrl+Z", "&Redo Ctrl+Y,Ctrl+Shift+Z", "&Hint Ctrl+H", "&Solve "}));
+    QCOMPARE(items, QStringList({translated(controls::kMnuUndo.caption) + " Ctrl+Z",
+                                 translated(controls::kMnuRedo.caption) + " Ctrl+Y,Ctrl+Shift+Z",
+                                 translated(controls::kMnuHint.caption) + " Ctrl+H",
+                                 translated(controls::kMnuSolve.caption) + " "}));
     // Nothing to undo or redo after the mix; a hint and Solve can act.
     QCOMPARE(commandsOn(window), "--HS");
 }
@@ -585,14 +599,17 @@ void FrmTovrinTest::undoAndRedoCrossTheSolvedBoard() {
             QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(item->parent());
             QVERIFY(menu);
             QAccessibleInterface* entry = menu->child(which);
-            QCOMPARE(entry->text(QAccessible::Name), which == 0 ? "Undo" : "Redo");
+            QCOMPARE(entry->text(QAccessible::Name),
+                     spokenCaption(which == 0 ? controls::kMnuUndo.caption
+                                              : controls::kMnuRedo.caption));
             entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         } else {
             const QKeySequence key(route.split(' ')[which]);
             QTest::keySequence(QApplication::focusWidget(), key);
         }
     };
-    const QString solvedTitle = "Tovrin - Solved in 1 move; the fewest was 1";
+    const QString solvedTitle = qs(controls::solvedCaption(1, 1));
+    const QString title = QString::fromUtf8(controls::kFormCaption);
 
     click(*window, 17);
     QCOMPARE(window->windowTitle(), solvedTitle);
@@ -603,8 +620,9 @@ void FrmTovrinTest::undoAndRedoCrossTheSolvedBoard() {
     QVERIFY(topRowsEnabled(*window, true));
     QCOMPARE(window->imgGrid(17)->picture(), window->imgSrc(picture(8, kHorizontal)));
     QCOMPARE(window->imgGrid(16)->picture(), window->imgSrc(kBlankPicture));
-    QCOMPARE(accessibleText(window->imgGrid(17)), "Tile 8, slides left and right");
-    QCOMPARE(window->windowTitle(), "Tovrin");
+    QCOMPARE(accessibleText(window->imgGrid(17)),
+             qs(controls::cellSpokenName(picture(8, kHorizontal))));
+    QCOMPARE(window->windowTitle(), title);
     QCOMPARE(commandsOn(*window), "-RHS");
 
     act(1);
@@ -616,7 +634,7 @@ void FrmTovrinTest::undoAndRedoCrossTheSolvedBoard() {
 
     // The count stays until the next mix.
     QTest::mouseClick(button(*window, "CmdMix"), Qt::LeftButton);
-    QCOMPARE(window->windowTitle(), "Tovrin");
+    QCOMPARE(window->windowTitle(), title);
     QCOMPARE(commandsOn(*window), "--HS");
 }
 
@@ -642,7 +660,7 @@ void FrmTovrinTest::hintBlinksAndIsAnnounced() {
     const QString howTo = accessibleText(focus, QAccessible::Description);
     const QImage tile = window->imgSrc(picture(8, kHorizontal));
     const QImage blank = window->imgSrc(kBlankPicture);
-    const QString said = "Slide tile 8 left: 1 move to go";
+    const QString said = qs(controls::hintText({8, 17, Slide::Left, 1}));
     const QString name = accessibleText(window->imgGrid(17));
 
     QTest::keyClick(focus, Qt::Key_H, Qt::ControlModifier);
@@ -676,8 +694,10 @@ void FrmTovrinTest::hintBlinksAndIsAnnounced() {
     QTest::keyClick(focus, Qt::Key_Left);
     QVERIFY(window->board().IsSolved());
     QCOMPARE(accessibleText(focus, QAccessible::Description), howTo);
-    QCOMPARE(accessibleText(window->imgGrid(17), QAccessible::Description), "Row 3, column 3");
-    QCOMPARE(accessibleText(window->imgGrid(16), QAccessible::Description), "Row 3, column 2");
+    QCOMPARE(accessibleText(window->imgGrid(17), QAccessible::Description),
+             qs(controls::cellSpokenPlace(2, 2)));
+    QCOMPARE(accessibleText(window->imgGrid(16), QAccessible::Description),
+             qs(controls::cellSpokenPlace(2, 1)));
     // A solved board has no hint.
     QCOMPARE(commandsOn(*window), "U---");
     QTest::keyClick(focus, Qt::Key_H, Qt::ControlModifier);
@@ -698,7 +718,7 @@ void FrmTovrinTest::solvePlaysToTheCompletionMark() {
 
     QAccessibleInterface* menu =
         QAccessible::queryAccessibleInterface(command(window, controls::kMnuSolve)->parent());
-    QCOMPARE(menu->child(3)->text(QAccessible::Name), "Solve");
+    QCOMPARE(menu->child(3)->text(QAccessible::Name), spokenCaption(controls::kMnuSolve.caption));
     menu->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(window.board().Solving());
     QCOMPARE(commandsOn(window), "U-H-");
@@ -708,15 +728,14 @@ void FrmTovrinTest::solvePlaysToTheCompletionMark() {
     QCOMPARE(window.board().MovesMade(), moves);
     QCOMPARE(window.imgGrid(17)->picture(), window.imgSrc(kCompletionMark));
     QVERIFY(topRowsEnabled(window, false));
-    const QString count = QString::fromStdString(controls::solvedText(moves, fewest));
-    QCOMPARE(window.windowTitle(), "Tovrin - " + count);
-    QCOMPARE(accessibleText(window.imgGrid(17)), "Empty cell, puzzle solved. " + count);
+    QCOMPARE(window.windowTitle(), qs(controls::solvedCaption(moves, fewest)));
+    QCOMPARE(accessibleText(window.imgGrid(17)), qs(controls::completionSpokenName(moves, fewest)));
     QCOMPARE(commandsOn(window), "U---");
 
     // Each step of Solve is a move that undo takes back.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(!window.board().IsSolved());
-    QCOMPARE(window.windowTitle(), "Tovrin");
+    QCOMPARE(window.windowTitle(), QString::fromUtf8(controls::kFormCaption));
 }
 
 void FrmTovrinTest::solveFromTheKeyboardThroughTheMenu() {

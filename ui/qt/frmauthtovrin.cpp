@@ -27,12 +27,16 @@ QFont sansFont(const QString& family, qreal points, bool bold) {
     return font;
 }
 
-QLabel* boldLabel(const controls::Label& control, QPoint place, QWidget* parent) {
-    auto* label = new QLabel(FrmAuthTovrin::tr(control.caption), parent);
+// The name and address are the same in every language; the rest is in the player's.
+QLabel* boldLabel(const controls::Label& control, QPoint place, bool translate, QWidget* parent) {
+    const auto text = [translate](const char* english) {
+        return QString::fromUtf8(translate ? i18n::tr(english) : english);
+    };
+    auto* label = new QLabel(text(control.caption), parent);
     label->setObjectName(QLatin1String(control.name));
     label->setFont(
         sansFont(QLatin1String(controls::kLabelFontFamily), controls::kLabelFontPoints, true));
-    label->setToolTip(QString::fromUtf8(control.tip));
+    label->setToolTip(text(control.tip));
     label->move(place);
     label->adjustSize();
     return label;
@@ -43,7 +47,7 @@ QLabel* boldLabel(const controls::Label& control, QPoint place, QWidget* parent)
 FrmAuthTovrin::FrmAuthTovrin(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("FrmAuthTovrin"));
-    setAccessibleName(tr(controls::kAuthSpokenName));
+    setAccessibleName(QString::fromUtf8(i18n::tr(controls::kAuthSpokenName)));
     setFixedSize(twips(controls::kAuthClientWidth), twips(controls::kAuthClientHeight));
     QPalette face = palette();
     face.setColor(QPalette::Window,
@@ -54,10 +58,10 @@ FrmAuthTovrin::FrmAuthTovrin(QWidget* parent)
     setCursor(QCursor(QPixmap::fromImage(toQImage(authorCursorImage())), kAuthorCursorHotX,
                       kAuthorCursorHotY));
 
-    CmdOK = new QPushButton(tr(controls::kCmdOK.caption), this);
+    CmdOK = new QPushButton(QString::fromUtf8(controls::kCmdOK.caption), this);
     CmdOK->setObjectName(QLatin1String(controls::kCmdOK.name));
     CmdOK->setGeometry(twipsRect(controls::kCmdOK.place));
-    CmdOK->setToolTip(tr(controls::kCmdOKTip));
+    CmdOK->setToolTip(QString::fromUtf8(i18n::tr(controls::kCmdOKTip)));
     CmdOK->setDefault(true);
     connect(CmdOK, &QPushButton::clicked, this, &FrmAuthTovrin::CmdOK_Click);
     // OK is the cancel button too: Esc presses it.
@@ -66,12 +70,13 @@ FrmAuthTovrin::FrmAuthTovrin(QWidget* parent)
 
     // The labels are transparent (no filled background) and take the size of their text.
     const controls::Rect one = controls::kLabel1.place;
-    Label1 = boldLabel(controls::kLabel1, QPoint(twips(one.left), twips(one.top)), this);
+    Label1 = boldLabel(controls::kLabel1, QPoint(twips(one.left), twips(one.top)), true, this);
     // A wider fallback face must not run the name into "Written by".
     const controls::Rect four = controls::kLabel4.place;
     Label4 = boldLabel(
         controls::kLabel4,
-        QPoint(std::max(twips(four.left), Label1->geometry().right() + 1), twips(four.top)), this);
+        QPoint(std::max(twips(four.left), Label1->geometry().right() + 1), twips(four.top)), false,
+        this);
 
     CmdOK->setFocus();
     Form_Load();

@@ -44,8 +44,13 @@ protected:
     }
 };
 
+// A text of the table in the player's language. (QObject::tr is Qt's catalogue, not ours.)
+QString translated(const char* text) {
+    return QString::fromUtf8(i18n::tr(text));
+}
+
 QPushButton* commandButton(const controls::Button& control, QWidget* parent) {
-    auto* button = new CommandButton(FrmTovrin::tr(control.caption), parent);
+    auto* button = new CommandButton(translated(control.caption), parent);
     button->setObjectName(QLatin1String(control.name));
     button->setGeometry(twipsRect(control.place));
     // Enter presses whichever button has the focus, as on the classic desktop.
@@ -58,7 +63,7 @@ QString cellDescription(Cell c) {
 }
 
 QAction* menuItem(const controls::MenuItem& item, QMenu* menu) {
-    QAction* action = menu->addAction(FrmTovrin::tr(item.caption));
+    QAction* action = menu->addAction(translated(item.caption));
     action->setObjectName(QLatin1String(item.name));
     action->setMenuRole(QAction::NoRole);
     QList<QKeySequence> keys;
@@ -78,7 +83,7 @@ FrmTovrin::FrmTovrin(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("FrmTovrin"));
-    setWindowTitle(tr(controls::kFormCaption));
+    setWindowTitle(QString::fromUtf8(controls::kFormCaption));
 
     auto* client = new QWidget(this);
     client->setFixedSize(twips(controls::kFormClientWidth), twips(controls::kFormClientHeight));
@@ -86,7 +91,8 @@ FrmTovrin::FrmTovrin(QWidget* parent)
 
     // The one top-level command sits in the window's own menu bar on every platform.
     menuBar()->setNativeMenuBar(false);
-    MnuAuthor = menuBar()->addAction(tr(controls::kMenuAuthor));
+    menuBar()->setAccessibleName(translated(controls::kMenuBarSpokenName));
+    MnuAuthor = menuBar()->addAction(translated(controls::kMenuAuthor));
     MnuAuthor->setObjectName(QStringLiteral("MnuAuthor"));
     MnuAuthor->setMenuRole(QAction::NoRole);
     // Queued: whoever triggers the command, a screen reader's action among them, gets its answer
@@ -96,7 +102,7 @@ FrmTovrin::FrmTovrin(QWidget* parent)
 
     // The Game menu, right of Author. The window holds its commands too, so that their
     // shortcuts work while the menu is closed.
-    MnuGame = menuBar()->addMenu(tr(controls::kMenuGame));
+    MnuGame = menuBar()->addMenu(translated(controls::kMenuGame));
     MnuGame->setObjectName(QLatin1String(controls::kMenuGameName));
     MnuUndo = menuItem(controls::kMnuUndo, MnuGame);
     MnuRedo = menuItem(controls::kMnuRedo, MnuGame);
@@ -133,8 +139,8 @@ FrmTovrin::FrmTovrin(QWidget* parent)
     CmdNone = commandButton(controls::kCmdNone, client);
     CmdNone->setDefault(true);
     // What a screen reader announces first, as the focus starts here.
-    CmdNone->setAccessibleName(tr(controls::kCmdNoneSpokenName));
-    CmdNone->setAccessibleDescription(tr(controls::kCmdNoneSpokenDescription));
+    CmdNone->setAccessibleName(translated(controls::kCmdNoneSpokenName));
+    CmdNone->setAccessibleDescription(translated(controls::kCmdNoneSpokenDescription));
     CmdMix = commandButton(controls::kCmdMix, client);
     CmdExit = commandButton(controls::kCmdExit, client);
     setTabOrder(CmdNone, CmdMix);
@@ -310,9 +316,9 @@ void FrmTovrin::showPicture(Cell c, Picture k) {
         return;
     }
     if (c == 17) {
-        setWindowTitle(tr(controls::kFormCaption));
+        setWindowTitle(QString::fromUtf8(controls::kFormCaption));
     }
-    ImgGrid[c]->setAccessibleName(tr(controls::cellSpokenName(k).c_str()));
+    ImgGrid[c]->setAccessibleName(QString::fromStdString(controls::cellSpokenName(k)));
 }
 
 void FrmTovrin::setCellEnabled(Cell c, bool enabled) {

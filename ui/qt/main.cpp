@@ -1,9 +1,11 @@
 // Tovrin's entry: opens the puzzle window and runs the event loop.
 #include "frmtovrin.h"
+#include "language.h"
 #include "qtpictures.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QProxyStyle>
 
 namespace {
@@ -40,6 +42,8 @@ int main(int argc, char* argv[]) {
         icon.addPixmap(QPixmap::fromImage(tovrin::toQImage(tovrin::tovrinIconImage(size))));
     }
     QApplication::setWindowIcon(icon);
+    // The player's languages, best first, from LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
+    tovrin::useLanguage(QLocale::system().uiLanguages());
     tovrin::FrmTovrin window;
     window.show();
     return app.exec();

@@ -1,0 +1,116 @@
+// What the game should show and say in a language, from the catalogue, as JSON for the screen
+// reader's test, which cannot call the core.
+//   expected_texts --languages          the languages shipped, one a line
+//   expected_texts LANGUAGE             the texts of the window and the dialog
+//   expected_texts LANGUAGE MOVES FEWEST   the same, with those of a board solved in MOVES
+#include "controls.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+using namespace tovrin;
+
+namespace {
+
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
+            out += escape;
+        } else {
+            out += c; // UTF-8 as it is
+        }
+    }
+    return out + "\"";
+}
+
+// The caption of a button or menu as a screen reader names it.
+std::string spoken(const char* caption) {
+    return controls::plainCaption(i18n::tr(caption));
+}
+
+// A caption's access key, as UTF-8.
+std::string accessKey(const char* caption) {
+    const char32_t key = controls::accessKey(i18n::tr(caption));
+    std::string text;
+    if (key < 0x80) {
+        text += static_cast<char>(key);
+    } else if (key < 0x800) {
+        text += static_cast<char>(0xC0 | key >> 6);
+        text += static_cast<char>(0x80 | (key & 0x3F));
+    } else {
+        text += static_cast<char>(0xE0 | key >> 12);
+        text += static_cast<char>(0x80 | (key >> 6 & 0x3F));
+        text += static_cast<char>(0x80 | (key & 0x3F));
+    }
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc == 2 && std::string_view(argv[1]) == "--languages") {
+        for (const std::string_view language : i18n::languages()) {
+            std::printf("%.*s\n", static_cast<int>(language.size()), language.data());
+        }
+        return 0;
+    }
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: %s --languages | LANGUAGE [MOVES FEWEST]\n", argv[0]);
+        return 2;
+    }
+    i18n::setLanguage(argv[1]);
+    std::string json = "{\n";
+    const auto field = [&](std::string_view name, const std::string& value) {
+        json += "  " + quoted(name) + ": " + value + ",\n";
+    };
+    field("language", quoted(i18n::language()));
+    field("caption", quoted(controls::kFormCaption));
+    field("menu_bar", quoted(i18n::tr(controls::kMenuBarSpokenName)));
+    field("author", quoted(i18n::tr(controls::kMenuAuthor)));
+    field("game", quoted(spoken(controls::kMenuGame)));
+    std::string items;
+    for (const controls::MenuItem* item : controls::kGameMenu) {
+        items += (items.empty() ? "" : ", ") + quoted(spoken(item->caption));
+    }
+    field("game_items", "[" + items + "]");
+    field("mix", quoted(spoken(controls::kCmdMix.caption)));
+    field("exit", quoted(spoken(controls::kCmdExit.caption)));
+    field("mix_key", quoted(accessKey(controls::kCmdMix.caption)));
+    field("exit_key", quoted(accessKey(controls::kCmdExit.caption)));
+    field("start_name", quoted(i18n::tr(controls::kCmdNoneSpokenName)));
+    field("start_description", quoted(i18n::tr(controls::kCmdNoneSpokenDescription)));
+    // By board picture: 0 the blank, 2t-1 and 2t tile t sliding sideways and up and down, 17
+    // the blank of a solved board.
+    std::string cells;
+    for (int k = 0; k <= 17; ++k) {
+        cells += (k == 0 ? "" : ", ") + quoted(controls::cellSpokenName(k));
+    }
+    field("cells", "[" + cells + "]");
+    std::string places;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            places += (places.empty() ? "" : ", ") + quoted(controls::cellSpokenPlace(row, column));
+        }
+    }
+    field("places", "[" + places + "]");
+    field("dialog", quoted(i18n::tr(controls::kAuthSpokenName)));
+    field("written_by", quoted(i18n::tr(controls::kLabel1.caption)));
+    field("author_name", quoted(controls::kLabel4.caption));
+    field("ok", quoted(controls::kCmdOK.caption));
+    if (argc == 4) {
+        const int moves = std::atoi(argv[2]), fewest = std::atoi(argv[3]);
+        field("solved_caption", quoted(controls::solvedCaption(moves, fewest)));
+        field("solved_cell", quoted(controls::completionSpokenName(moves, fewest)));
+    }
+    json.erase(json.size() - 2); // the last comma
+    std::fputs((json + "\n}\n").c_str(), stdout);
+    return 0;
+}

@@ -11,7 +11,7 @@ import {execFileSync} from 'node:child_process';
 import {solve} from './model.mjs';
 import {
   accessibilityTree, browser, cellCentre, close, DESKTOP, flatten, focusedName, menuShown, open,
-  readModel, table, useBrowser,
+  readModel, table, TWIPS, useBrowser,
 } from './browser.mjs';
 
 useBrowser(170);
@@ -192,6 +192,22 @@ for (const c of CASES) {
     assert.deepEqual(window.map(command => command.shortcut),
                      [texts.game, texts.mix, texts.exit].map(c => `Alt+${c.key.toUpperCase()}`));
     assert.deepEqual(await misfits(page), [], 'the window');
+    // Longer words and other scripts move and resize nothing.
+    const twips = r => [r.left, r.top, r.width, r.height].map(t => t / TWIPS);
+    const laidOut = await page.evaluate(() => {
+      const box = e => e.getBoundingClientRect();
+      const client = box(document.querySelector('.client'));
+      const at = name => {
+        const r = box(document.querySelector(`[data-name=${name}]`));
+        return [r.x - client.x, r.y - client.y, r.width, r.height];
+      };
+      return {outer: box(document.querySelector('main')).height,
+              client: [client.width, client.height], mix: at('CmdMix'), exit: at('CmdExit')};
+    });
+    assert.deepEqual(laidOut, {outer: table.outerHeight / TWIPS,
+                               client: table.client.map(t => t / TWIPS),
+                               mix: twips(table.CmdMix), exit: twips(table.CmdExit)},
+                     'the window at the twip table\'s sizes');
     await expectRealGlyphs(page, texts, '.menu, .command:not([data-name=CmdNone])');
 
     // Alt with Mix's letter mixes; Ctrl with the key where Z stands takes a move back.
@@ -241,6 +257,8 @@ for (const c of CASES) {
                               ['Label1', texts.label1, texts.label1Tip],
                               ['Label4', table.Label4Caption, table.Label4Tip]]);
     assert.deepEqual(await misfits(page), [], 'the dialog');
+    assert.deepEqual(await page.$eval('dialog', d => [d.clientWidth, d.clientHeight]),
+                     table.authClient.map(t => t / TWIPS), 'the dialog at its sizes');
     await expectRealGlyphs(page, texts, 'dialog .label');
     await page.keyboard.press('Escape');
     await dialog.waitFor({state: 'detached'});

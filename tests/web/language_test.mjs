@@ -265,7 +265,9 @@ for (const c of CASES) {
 
     // Alt with Exit's letter ends the game, with a note in the language.
     await press(page, texts, texts.exit.key, {alt: true});
-    await page.getByText(texts.endedNote, {exact: true}).waitFor();
+    const note = page.locator('.ended p');
+    await note.waitFor();
+    assert.equal(await note.textContent(), texts.endedNote);
     assert.equal(await focusedName(page), texts.newGame);
     assert.deepEqual(await misfits(page), [], 'the note');
     await expectRealGlyphs(page, texts, '.ended p, .ended button');

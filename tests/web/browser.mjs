@@ -63,9 +63,10 @@ export function useBrowser(seconds = 150) {
 }
 
 // A browser of its own with a profile kept in `folder`: the contexts of the shared one are
-// private windows, where Chromium installs no app.
+// private windows, where Chromium installs no app. It speaks English, as open() does.
 export const persistentContext = (folder, options = {}) =>
-  chromium.launchPersistentContext(folder, {...launchOptions(), viewport: DESKTOP, ...options});
+  chromium.launchPersistentContext(folder, {...launchOptions(), viewport: DESKTOP, locale: 'en-US',
+                                           ...options});
 
 // The files of the app a static host serves, beside the page.
 export const APP_FILES = ['tovrin.html', 'manifest.webmanifest', 'sw.js', 'icon-192.png',

@@ -72,9 +72,9 @@ std::string utf8(char32_t c) {
 std::string captioned(const char* english) {
     const char* caption = i18n::tr(english);
     const char32_t key = controls::accessKey(caption);
-    return "{\"caption\":" + quoted(caption) + ",\"plain\":" +
-           quoted(controls::plainCaption(caption)) + ",\"key\":" + quoted(key ? utf8(key) : "") +
-           "}";
+    return "{\"caption\":" + quoted(caption) +
+           ",\"plain\":" + quoted(controls::plainCaption(caption)) +
+           ",\"key\":" + quoted(key ? utf8(key) : "") + "}";
 }
 
 // The texts of the language set. The counts of a solved board run over every count that Solve
@@ -173,8 +173,8 @@ int main() {
         rect(l.name, l.place);
         std::printf(",\"%sCaption\":\"%s\",\"%sTip\":\"%s\",", l.name, l.caption, l.name, l.tip);
     }
-    std::printf("\"CmdOKTip\":\"%s\",\"authName\":\"%s\",\"gameName\":\"%s\",",
-                controls::kCmdOKTip, controls::kAuthSpokenName, controls::kCmdNoneSpokenName);
+    std::printf("\"CmdOKTip\":\"%s\",\"authName\":\"%s\",\"gameName\":\"%s\",", controls::kCmdOKTip,
+                controls::kAuthSpokenName, controls::kCmdNoneSpokenName);
     const std::vector<std::uint8_t>& distances = distanceTable();
     const int longest = *std::max_element(distances.begin(), distances.end());
     std::printf("\"languages\":{");

@@ -63,7 +63,8 @@ FrmAuthTovrin::FrmAuthTovrin(std::function<void()> onClose, bool phone)
     // into "Written by".
     Label1 = boldLabel(controls::kLabel1, i18n::tr(controls::kLabel1.caption),
                        i18n::tr(controls::kLabel1.tip), dialog_);
-    Label4 = boldLabel(controls::kLabel4, controls::kLabel4.caption, controls::kLabel4.tip, dialog_);
+    Label4 =
+        boldLabel(controls::kLabel4, controls::kLabel4.caption, controls::kLabel4.tip, dialog_);
     if (phone) {
         // In the flow, the name under "Written by" where the line is too short, and an OK a
         // finger hits; the style sheet gives the sizes.

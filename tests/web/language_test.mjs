@@ -50,6 +50,17 @@ async function press(page, texts, letter, {alt = false, ctrl = false} = {}) {
 const CONTROLS = '.menu, .command:not([data-name=CmdNone]), .item, .label, .ok, .ended p';
 const misfits = page => page.evaluate(([selector]) => {
   const bad = [];
+  // The author's name stands apart from the words before it, where it is on their line.
+  const [label, name] = [...document.querySelectorAll('dialog .label')];
+  if (label && name) {
+    const words = document.createRange();
+    words.setStart(label.firstChild, 0);
+    words.setEnd(label.firstChild, label.textContent.trimEnd().length);
+    const [w, n] = [words.getBoundingClientRect(), name.getBoundingClientRect()];
+    if (n.top < w.bottom && n.left - w.right < 2) {
+      bad.push(`"${name.textContent}" ${(n.left - w.right).toFixed(1)} px after "${label.textContent}"`);
+    }
+  }
   const rect = r => `${r.left.toFixed(1)}..${r.right.toFixed(1)} x ${r.top.toFixed(1)}..` +
                     `${r.bottom.toFixed(1)}`;
   const inside = (r, box) => r.left >= box.left - 0.5 && r.right <= box.right + 0.5 &&

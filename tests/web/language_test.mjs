@@ -46,7 +46,8 @@ async function press(page, texts, letter, {alt = false, ctrl = false} = {}) {
 }
 
 // Every control that shows text, whose text must lie inside its box on one line, and the box
-// inside `within`; the caption is left out, as it ends in "…" where it is too long.
+// inside the window, menu or dialog it belongs to; the caption is left out, as it ends in "…"
+// where it is too long.
 const CONTROLS = '.menu, .command:not([data-name=CmdNone]), .item, .label, .ok, .ended p';
 const misfits = page => page.evaluate(([selector]) => {
   const bad = [];
@@ -58,7 +59,8 @@ const misfits = page => page.evaluate(([selector]) => {
     words.setEnd(label.firstChild, label.textContent.trimEnd().length);
     const [w, n] = [words.getBoundingClientRect(), name.getBoundingClientRect()];
     if (n.top < w.bottom && n.left - w.right < 2) {
-      bad.push(`"${name.textContent}" ${(n.left - w.right).toFixed(1)} px after "${label.textContent}"`);
+      bad.push(`"${name.textContent}" ${(n.left - w.right).toFixed(1)} px after ` +
+               `"${label.textContent}"`);
     }
   }
   const rect = r => `${r.left.toFixed(1)}..${r.right.toFixed(1)} x ${r.top.toFixed(1)}..` +
@@ -92,19 +94,26 @@ const misfits = page => page.evaluate(([selector]) => {
     for (const other of shown) {
       const o = other.getBoundingClientRect();
       // A menu drops over the window; nothing else lies on another control.
-      if (other !== e && other.closest('dialog, .popup, main') === owner && !e.contains(other) && !other.contains(e) && o.left < box.right - 0.5 &&
-          box.left < o.right - 0.5 && o.top < box.bottom - 0.5 && box.top < o.bottom - 0.5) {
+      const apart = other === e || other.closest('dialog, .popup, main') !== owner ||
+          e.contains(other) || other.contains(e);
+      if (!apart && o.left < box.right - 0.5 && box.left < o.right - 0.5 &&
+          o.top < box.bottom - 0.5 && box.top < o.bottom - 0.5) {
         bad.push(`${what} overlaps "${other.textContent}"`);
       }
     }
   }
   const popup = document.querySelector('.popup:not([hidden])');
   if (popup) {
-    const p = popup.getBoundingClientRect(), w = document.querySelector('main').getBoundingClientRect();
-    if (p.left < w.left - 0.5 || p.right > w.right + 0.5) bad.push(`the menu ${rect(p)} beyond the window`);
+    const p = popup.getBoundingClientRect();
+    const w = document.querySelector('main').getBoundingClientRect();
+    if (p.left < w.left - 0.5 || p.right > w.right + 0.5) {
+      bad.push(`the menu ${rect(p)} beyond the window ${rect(w)}`);
+    }
   }
   const root = document.documentElement;
-  if (root.scrollWidth > root.clientWidth) bad.push(`the page scrolls across (${root.scrollWidth})`);
+  if (root.scrollWidth > root.clientWidth) {
+    bad.push(`the page scrolls across: ${root.scrollWidth} in ${root.clientWidth}`);
+  }
   return bad;
 }, [CONTROLS]);
 

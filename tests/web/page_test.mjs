@@ -49,7 +49,8 @@ test('pictures: the window stands where the twip table says, and each cell shows
         assert.deepEqual([cell.x - client.x, cell.y - client.y, cell.width, cell.height],
                          twips(table[`cell${c}`]), `cell ${c}`);
       }
-      assert.deepEqual(await place(page.getByRole('button', {name: en.mix.plain})), twips(table.CmdMix));
+      assert.deepEqual(await place(page.getByRole('button', {name: en.mix.plain})),
+                       twips(table.CmdMix));
       assert.deepEqual(await place(page.getByRole('button', {name: en.exit.plain})),
                        twips(table.CmdExit));
       // The title strip, the menu bar and the client area make the outer height.
@@ -355,7 +356,8 @@ test('dialog: Author opens the modal credits as designed; OK, Enter and Esc clos
     await dialog.waitFor({state: 'detached'});
     assert.equal(await focusedName(page), en.mix.plain, `${closeBy}: the focus is back`);
     await expectBoard(page, model, `after ${closeBy}`);
-    assert.ok(await page.getByRole('button', {name: en.exit.plain}).isVisible(), 'the game goes on');
+    assert.ok(await page.getByRole('button', {name: en.exit.plain}).isVisible(),
+              'the game goes on');
     await page.keyboard.press('Shift+Tab');
   }
   await close(session);

@@ -11,7 +11,7 @@ npm=""
 command -v npm >/dev/null 2>&1 || npm=npm
 # shellcheck disable=SC2086 # npm is one word or none
 sh scripts/deps.sh ca-certificates cmake ninja-build gettext emscripten googletest chromium \
-    fonts-dejavu-core fonts-ipafont-gothic fonts-liberation2 $npm
+    fontconfig fonts-dejavu-core fonts-ipafont-gothic fonts-liberation2 $npm
 node=$(command -v node || echo node)
 sh tests/web/need_node.sh "$node"
 

@@ -10,7 +10,7 @@ import path from 'node:path';
 
 import {decodePng, pixelAt} from './png.mjs';
 import {
-  APP_FILES, browser, CELL_BUTTONS, cellCentre, close, DESKTOP, env, expectBoard, open, out,
+  APP_FILES, browser, CELL_BUTTONS, cellCentre, close, DESKTOP, en, env, expectBoard, open, out,
   pagePath, pageUrl, persistentContext, readModel, serve, useBrowser,
 } from './browser.mjs';
 
@@ -119,7 +119,7 @@ test('offline: once the worker holds the page, it opens and plays with the host 
 
       let model = await readModel(page);
       while (model.movers().length === 0) {
-        await page.getByRole('button', {name: 'Mix'}).click();
+        await page.getByRole('button', {name: en.mix.plain}).click();
         model = await readModel(page);
       }
       const [row, column] = model.movers()[0];
@@ -187,7 +187,7 @@ test('update: a new build on the host is what the next visit shows, the old buil
 test('disk: opened from disk the page registers no worker, links no manifest and logs no ' +
      'error', async () => {
   // A worker registered by mistake would fail without a word, so the calls are counted.
-  const context = await browser.newContext({viewport: DESKTOP});
+  const context = await browser.newContext({viewport: DESKTOP, locale: 'en-US'});
   await context.addInitScript(() => {
     window.__registered = 0;
     const register = ServiceWorkerContainer.prototype.register;

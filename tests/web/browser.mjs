@@ -12,7 +12,7 @@ import {createRequire} from 'node:module';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 
-import {HORIZONTAL, Model} from './model.mjs';
+import {HORIZONTAL, Model, VERTICAL} from './model.mjs';
 import {pixelAt} from './png.mjs';
 
 export function env(name) {
@@ -25,6 +25,8 @@ const modules = createRequire(path.join(path.dirname(env('TOVRIN_NODE_MODULES'))
 const {chromium} = modules('playwright-core');
 export const axeSource = fs.readFileSync(modules.resolve('axe-core/axe.min.js'), 'utf8');
 export const table = JSON.parse(fs.readFileSync(env('TOVRIN_TABLE'), 'utf8'));
+// The page's texts in English, as the core gives them, where a test plays in English.
+export const en = table.languages.en;
 export const pagePath = env('TOVRIN_PAGE');
 export const pageUrl = pathToFileURL(pagePath).href;
 export const out = path.join(env('TOVRIN_OUT'), 'page-test');
@@ -61,9 +63,10 @@ export function useBrowser(seconds = 150) {
 }
 
 // A browser of its own with a profile kept in `folder`: the contexts of the shared one are
-// private windows, where Chromium installs no app.
+// private windows, where Chromium installs no app. It speaks English, as open() does.
 export const persistentContext = (folder, options = {}) =>
-  chromium.launchPersistentContext(folder, {...launchOptions(), viewport: DESKTOP, ...options});
+  chromium.launchPersistentContext(folder, {...launchOptions(), viewport: DESKTOP, locale: 'en-US',
+                                           ...options});
 
 // The files of the app a static host serves, beside the page.
 export const APP_FILES = ['tovrin.html', 'manifest.webmanifest', 'sw.js', 'icon-192.png',
@@ -222,10 +225,11 @@ export const DESKTOP = {width: 800, height: 600};
 // A new context and page, the instruments in place, loaded until the board stands. `options`
 // go to the context as they are (a phone's isMobile and hasTouch, say); a `context` given is
 // used instead. `within` is the origin of the page's host, whose files the page may ask for.
+// The browser speaks English unless `locale` says otherwise, whatever the machine's locale.
 export async function open({ratio = 1, url = pageUrl, viewport = DESKTOP, within = null,
-                            context: given = null, ...options} = {}) {
+                            context: given = null, locale = 'en-US', ...options} = {}) {
   const context = given ??
-      await browser.newContext({deviceScaleFactor: ratio, viewport, ...options});
+      await browser.newContext({deviceScaleFactor: ratio, viewport, locale, ...options});
   await context.addInitScript(instrument);
   const page = await context.newPage();
   const problems = watch(page, url, [], within);
@@ -256,31 +260,42 @@ export async function cells(page) {
   }));
 }
 
-export function parse(label) {
-  if (label === 'Empty cell') return {blank: true, mark: false};
-  // The mark carries the count of the moves that solved the board.
-  if (/^Empty cell, puzzle solved\. Solved in \d+ moves?; the fewest was \d+$/.test(label)) {
-    return {blank: true, mark: true};
+// What a cell's name says it holds, in the language of `texts` (one of table.languages): a tile
+// and its axis, or the empty cell, with the completion mark or without.
+const pictureNames = new WeakMap();
+export function parse(label, texts = en) {
+  if (!pictureNames.has(texts)) {
+    const names = new Map(texts.cells.map((name, k) => [name, k]));
+    // The mark carries the count of the moves that solved the board.
+    for (const solved of texts.solved) names.set(solved.mark, 17);
+    pictureNames.set(texts, names);
   }
-  const m = /^Tile ([1-8]), slides (left and right|up and down)$/.exec(label);
-  assert.ok(m, `a cell named "${label}"`);
-  return {tile: Number(m[1]), axis: m[2]};
+  let k = pictureNames.get(texts).get(label);
+  // A count no shortest solution made.
+  if (k === undefined && label.startsWith(texts.cells[17])) k = 17;
+  assert.ok(k !== undefined, `a cell named "${label}"`);
+  if (k === 0 || k === 17) return {blank: true, mark: k === 17};
+  return {tile: (k + 1) >> 1, axis: k % 2 === 1 ? HORIZONTAL : VERTICAL};
 }
 
+// A cell's name for what the model says it holds.
+export const cellName = (held, texts = en) =>
+  texts.cells[held ? 2 * held.tile - (held.axis === HORIZONTAL ? 1 : 0) : 0];
+
 // The board picture a cell's name says it shows.
-export function pictureOf(label) {
-  const held = parse(label);
+export function pictureOf(label, texts = en) {
+  const held = parse(label, texts);
   if (held.blank) return held.mark ? 17 : 0;
   return held.axis === HORIZONTAL ? 2 * held.tile - 1 : 2 * held.tile;
 }
 
-export async function readModel(page) {
+export async function readModel(page, texts = en) {
   const now = await cells(page);
   assert.equal(now.length, 9);
   const grid = [[null, null, null], [null, null, null], [null, null, null]];
   let closed = false;
   for (const cell of now) {
-    const held = parse(cell.label);
+    const held = parse(cell.label, texts);
     if (!held.blank) grid[cell.row][cell.column] = {tile: held.tile, axis: held.axis};
     closed ||= held.mark;
   }
@@ -288,10 +303,10 @@ export async function readModel(page) {
 }
 
 // The page shows what the model says: every cell's tile and arrows, the mark, the closed rows.
-export async function expectBoard(page, model, what) {
+export async function expectBoard(page, model, what, texts = en) {
   for (const cell of await cells(page)) {
     const expected = model.grid[cell.row][cell.column];
-    const held = parse(cell.label);
+    const held = parse(cell.label, texts);
     const where = `${what}: cell (${cell.row}, ${cell.column}) of ${model.layout()}`;
     if (expected) {
       assert.deepEqual(held, {tile: expected.tile, axis: expected.axis}, where);
@@ -330,10 +345,10 @@ export function testSeed() {
 
 // Each cell's device pixels against its picture: whole square blocks, centred, with any margin
 // in the picture's top-left colour.
-export function comparePictures(shot, now, ratio) {
+export function comparePictures(shot, now, ratio, texts = en) {
   const wrong = [];
   for (const cell of now) {
-    const picture = table.pictures[pictureOf(cell.label)];
+    const picture = table.pictures[pictureOf(cell.label, texts)];
     // The device pixels nearest to the cell's edges.
     const left = Math.round(cell.x * ratio), top = Math.round(cell.y * ratio);
     const width = Math.round((cell.x + cell.width) * ratio) - left;
@@ -423,5 +438,3 @@ export const menuShown = page => page.getByRole('menu').isVisible();
 export const places = page => page.$$eval(
     'main, main > *:not([role=menu]), main button:not([role=menuitem])',
     es => es.map(e => JSON.stringify(e.getBoundingClientRect())));
-export const solvedText = (moves, fewest) =>
-  `Solved in ${moves} ${moves === 1 ? 'move' : 'moves'}; the fewest was ${fewest}`;

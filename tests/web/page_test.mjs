@@ -16,8 +16,14 @@ import {decodePng, pixelAt} from './png.mjs';
 import {
   accessibilityTree, APP_FILES, audit, beeps, CELL_BUTTONS, cellCentre, cells, close, commandsOn,
   comparePictures, DESKTOP, expectBoard, flatten, focusedName, menuShown, open, out, pagePath, places,
-  random, readModel, renderTree, serve, solvedText, table, testSeed, TWIPS, useBrowser,
+  random, readModel, renderTree, serve, table, testSeed, TWIPS, useBrowser, en, cellName,
 } from './browser.mjs';
+
+// The Game menu's items by their English names.
+const [UNDO, REDO, HINT, SOLVE] = en.items.map(item => item.plain);
+// Alt with the access keys of Mix, Exit and Game, and the Game menu's keys, in English.
+const [ALT_MIX, ALT_EXIT, ALT_GAME] = [en.mix, en.exit, en.game].map(c => `Alt+${c.key}`);
+const [KEY_REDO, KEY_HINT, KEY_SOLVE] = [1, 2, 3].map(i => en.items[i].key);
 
 useBrowser();
 
@@ -43,8 +49,9 @@ test('pictures: the window stands where the twip table says, and each cell shows
         assert.deepEqual([cell.x - client.x, cell.y - client.y, cell.width, cell.height],
                          twips(table[`cell${c}`]), `cell ${c}`);
       }
-      assert.deepEqual(await place(page.getByRole('button', {name: 'Mix'})), twips(table.CmdMix));
-      assert.deepEqual(await place(page.getByRole('button', {name: 'Exit'})),
+      assert.deepEqual(await place(page.getByRole('button', {name: en.mix.plain})),
+                       twips(table.CmdMix));
+      assert.deepEqual(await place(page.getByRole('button', {name: en.exit.plain})),
                        twips(table.CmdExit));
       // The title strip, the menu bar and the client area make the outer height.
       const outer = await page.locator('main').boundingBox();
@@ -130,7 +137,7 @@ test('play: 40 random clicks and 40 arrow keys follow an independent model of th
     // A mix now and then, so that play does not stay around one empty cell.
     if (next() < 0.06) {
       const empty = model.empty();
-      await page.getByRole('button', {name: 'Mix'}).click();
+      await page.getByRole('button', {name: en.mix.plain}).click();
       model = await readModel(page);
       assert.deepEqual(model.empty(), empty, `${what}: the empty cell stays where it was`);
       assert.ok(!model.closed && !model.solved(), `${what}: a mix is open and not solved`);
@@ -166,10 +173,10 @@ test('solve: a mixed board solved through real clicks shows the mark and closes 
   assert.deepEqual(comparePictures(shot, await cells(page), 1), []);
 
   // The top rows take nothing, by mouse or by key; the bottom row beeps.
-  const tree = flatten(await accessibilityTree(page)).filter(n => /^(Tile|Empty)/.test(n.name));
+  const tree = flatten(await accessibilityTree(page)).filter(n => en.cells.includes(n.name));
   assert.deepEqual(tree.filter(n => n.disabled).map(n => n.name).sort(),
-                   [1, 2, 3, 4, 5, 6].map(t => `Tile ${t}, slides ${[2, 4, 6].includes(t)
-                       ? VERTICAL : HORIZONTAL}`).sort());
+                   [1, 2, 3, 4, 5, 6].map(tile => cellName(
+                       {tile, axis: [2, 4, 6].includes(tile) ? VERTICAL : HORIZONTAL})).sort());
   for (const [row, column] of [[0, 0], [1, 2], [0, 2]]) {
     const at = await cellCentre(page, row, column);
     await page.mouse.click(at.x, at.y);
@@ -184,7 +191,7 @@ test('solve: a mixed board solved through real clicks shows the mark and closes 
   await expectBoard(page, model, 'still closed');
   await audit(page, 'on a solved board');
 
-  await page.keyboard.press('Alt+m');
+  await page.keyboard.press(ALT_MIX);
   const mixed = await readModel(page);
   assert.ok(!mixed.closed && !mixed.solved());
   assert.deepEqual(mixed.empty(), [2, 2]);
@@ -203,14 +210,14 @@ test('keys: Enter does nothing at start, Tab goes Mix then Exit, the arrows play
   assert.equal(await beeps(page), 0);
 
   await page.keyboard.press('Tab');
-  assert.equal(await focusedName(page), 'Mix');
+  assert.equal(await focusedName(page), en.mix.plain);
   // The empty cell starts bottom-right: Down takes the tile above it, if that one goes up and
   // down; a tile that cannot beeps.
   const result = model.key('ArrowDown');
   await page.keyboard.press('ArrowDown');
   await expectBoard(page, model, 'ArrowDown with the focus on Mix');
   assert.equal(await beeps(page), result === 'beep' ? 1 : 0);
-  assert.equal(await focusedName(page), 'Mix', 'an arrow moves no focus');
+  assert.equal(await focusedName(page), en.mix.plain, 'an arrow moves no focus');
 
   const before = model.layout();
   await page.keyboard.press('Enter');
@@ -219,12 +226,12 @@ test('keys: Enter does nothing at start, Tab goes Mix then Exit, the arrows play
   assert.deepEqual(mixed.empty(), model.empty());
 
   await page.keyboard.press('Tab');
-  assert.equal(await focusedName(page), 'Exit');
+  assert.equal(await focusedName(page), en.exit.plain);
   await page.keyboard.press('Shift+Tab');
-  await page.keyboard.press('Alt+m');
+  await page.keyboard.press(ALT_MIX);
   const again = await readModel(page);
   assert.notEqual(again.layout(), mixed.layout(), 'Alt+M mixed');
-  assert.equal(await focusedName(page), 'Mix');
+  assert.equal(await focusedName(page), en.mix.plain);
 
   // F10 takes the focus to the menu bar, where the arrows play no more and Esc ends no game:
   // it gives the focus back. Enter there opens the dialog, which gives it back as it closes.
@@ -235,13 +242,13 @@ test('keys: Enter does nothing at start, Tab goes Mix then Exit, the arrows play
   }
   await expectBoard(page, again, 'arrows on the menu bar');
   await page.keyboard.press('Escape');
-  assert.equal(await focusedName(page), 'Mix');
+  assert.equal(await focusedName(page), en.mix.plain);
   await page.keyboard.press('F10');
   await page.keyboard.press('Enter');
   await page.getByRole('dialog', {name: table.authName}).waitFor();
   await page.keyboard.press('Escape');
   await page.getByRole('dialog').waitFor({state: 'detached'});
-  assert.equal(await focusedName(page), 'Mix');
+  assert.equal(await focusedName(page), en.mix.plain);
   await expectBoard(page, again, 'after the menu');
   assert.equal(await beeps(page), result === 'beep' ? 1 : 0);
   await close(session);
@@ -332,23 +339,25 @@ test('dialog: Author opens the modal credits as designed; OK, Enter and Esc clos
     const cell = await cellCentre(page, 1, 2);
     await page.mouse.click(cell.x, cell.y);
     await page.mouse.click(5, 5);
-    for (const key of ['ArrowDown', 'ArrowLeft', 'Alt+m', 'Alt+x']) await page.keyboard.press(key);
+    for (const key of ['ArrowDown', 'ArrowLeft', ALT_MIX, ALT_EXIT]) await page.keyboard.press(key);
     await expectBoard(page, model, 'behind the dialog');
     assert.equal(await beeps(page), 0);
     assert.ok(await dialog.isVisible());
     const seen = flatten(await accessibilityTree(page));
     const names = seen.filter(n => n.role !== 'StaticText').map(n => `${n.role} ${n.name}`);
-    assert.deepEqual(names.filter(n => /Tile|Empty|Mix|Exit|Author|puzzle/.test(n)), [],
+    const pageNames = [...en.cells, en.mix.plain, en.exit.plain, en.author, en.gameName];
+    assert.deepEqual(names.filter(n => pageNames.some(name => n.endsWith(` ${name}`))), [],
                      'the page behind the dialog is hidden from a screen reader');
     assert.ok(seen.some(n => n.role === 'dialog' && n.name === table.authName && n.modal));
     if (closeBy === 'OK') await audit(page, 'with the dialog open');
 
-    if (closeBy === 'OK') await page.getByRole('button', {name: 'OK'}).click();
+    if (closeBy === 'OK') await page.getByRole('button', {name: table.CmdOKCaption}).click();
     else await page.keyboard.press(closeBy);
     await dialog.waitFor({state: 'detached'});
-    assert.equal(await focusedName(page), 'Mix', `${closeBy}: the focus is back`);
+    assert.equal(await focusedName(page), en.mix.plain, `${closeBy}: the focus is back`);
     await expectBoard(page, model, `after ${closeBy}`);
-    assert.ok(await page.getByRole('button', {name: 'Exit'}).isVisible(), 'the game goes on');
+    assert.ok(await page.getByRole('button', {name: en.exit.plain}).isVisible(),
+              'the game goes on');
     await page.keyboard.press('Shift+Tab');
   }
   await close(session);
@@ -370,25 +379,23 @@ test('accessibility: the tree a screen reader gets at start, and an axe-core aud
   assert.equal(find('heading', table.caption).length, 1);
   const bar = all.find(n => n.role === 'menubar');
   assert.deepEqual(bar.children.map(n => `${n.role} ${n.name}`),
-                   [`menuitem ${table.menu}`, 'menuitem Game']);
-  const board = all.filter(n => n.role === 'button' && /^Row \d, column \d$/.test(n.description));
-  assert.deepEqual(board.map(n => n.description),
-                   [1, 2, 3].flatMap(r => [1, 2, 3].map(c => `Row ${r}, column ${c}`)));
+                   [`menuitem ${table.menu}`, `menuitem ${en.game.plain}`]);
+  const board = all.filter(n => n.role === 'button' && en.places.includes(n.description));
+  assert.deepEqual(board.map(n => n.description), en.places);
   for (const n of board) {
-    const [, r, c] = /^Row (\d), column (\d)$/.exec(n.description).map(Number);
-    const held = model.grid[r - 1][c - 1];
-    assert.equal(n.name, held ? `Tile ${held.tile}, slides ${held.axis}` : 'Empty cell');
+    const at = en.places.indexOf(n.description);
+    assert.equal(n.name, cellName(model.grid[Math.floor(at / 3)][at % 3]));
     assert.ok(!n.disabled);
   }
   // The focus starts on the hidden default button, so that is what is read first.
   const first = find('button', table.gameName);
   assert.equal(first.length, 1);
   assert.ok(first[0].focused);
-  for (const words of ['tiles 1 to 8', 'arrow key', 'Alt+M', 'Esc']) {
-    assert.ok(first[0].description.includes(words), words);
+  assert.equal(first[0].description, en.gameDescription);
+  for (const command of [en.mix, en.exit]) {
+    assert.deepEqual(find('button', command.plain).map(n => n.keyshortcuts),
+                     [`Alt+${command.key.toUpperCase()}`]);
   }
-  assert.deepEqual(find('button', 'Mix').map(n => n.keyshortcuts), ['Alt+M']);
-  assert.deepEqual(find('button', 'Exit').map(n => n.keyshortcuts), ['Alt+X']);
   assert.ok(!all.some(n => n.disabled));
   await audit(page, 'at start');
   await close(session);
@@ -396,18 +403,18 @@ test('accessibility: the tree a screen reader gets at start, and an axe-core aud
 
 test('exit: Exit, Esc, Alt+X and Enter on Exit end the game with a note and a button that ' +
      'starts a new one', async () => {
-  for (const how of ['click', 'Escape', 'Alt+x', 'Tab Tab Enter']) {
+  for (const how of ['click', 'Escape', ALT_EXIT, 'Tab Tab Enter']) {
     const session = await open();
     const {page} = session;
-    if (how === 'click') await page.getByRole('button', {name: 'Exit'}).click();
+    if (how === 'click') await page.getByRole('button', {name: en.exit.plain}).click();
     else for (const key of how.split(' ')) await page.keyboard.press(key);
-    await page.getByText('The game has ended.').waitFor();
+    await page.getByText(en.endedNote).waitFor();
     assert.equal(await page.locator(CELL_BUTTONS).count(), 0, `${how}: the board has gone`);
-    assert.equal(await page.getByRole('button', {name: 'Mix'}).count(), 0);
-    assert.equal(await focusedName(page), 'New game');
+    assert.equal(await page.getByRole('button', {name: en.mix.plain}).count(), 0);
+    assert.equal(await focusedName(page), en.newGame);
     if (how === 'click') await audit(page, 'on the note that the game has ended');
     if (how === 'Escape') await page.keyboard.press('Enter');
-    else await page.getByRole('button', {name: 'New game'}).click();
+    else await page.getByRole('button', {name: en.newGame}).click();
     const model = await readModel(page);
     assert.ok(!model.solved() && !model.closed, `${how}: a new game is mixed and open`);
     assert.equal(await focusedName(page), table.gameName);
@@ -490,7 +497,7 @@ test('help: the Game menu stands right of Author, opens from the mouse and the k
   const {page} = session;
   const before = await places(page);
   const author = page.getByRole('menuitem', {name: table.menu});
-  const game = page.getByRole('menuitem', {name: 'Game'});
+  const game = page.getByRole('menuitem', {name: en.game.plain});
   const a = await author.boundingBox(), g = await game.boundingBox();
   assert.ok(a.x + a.width <= g.x && a.y === g.y, 'Game right of Author on the bar');
   assert.equal(await game.getAttribute('aria-haspopup'), 'menu');
@@ -503,11 +510,11 @@ test('help: the Game menu stands right of Author, opens from the mouse and the k
   assert.equal(await game.getAttribute('aria-expanded'), 'true');
   const items = await page.$$eval('[role=menu] [role=menuitem]', es => es.map(e => [
     e.getAttribute('aria-label'), e.textContent, e.getAttribute('aria-keyshortcuts') ?? '']));
-  assert.deepEqual(items, [['Undo', 'UndoCtrl+Z', 'Control+Z'],
-                           ['Redo', 'RedoCtrl+Y', 'Control+Y Control+Shift+Z'],
-                           ['Hint', 'HintCtrl+H', 'Control+H'], ['Solve', 'Solve', '']]);
+  assert.deepEqual(items, [[UNDO, `${UNDO}Ctrl+Z`, 'Control+Z'],
+                           [REDO, `${REDO}Ctrl+Y`, 'Control+Y Control+Shift+Z'],
+                           [HINT, `${HINT}Ctrl+H`, 'Control+H'], [SOLVE, SOLVE, '']]);
   assert.equal(await commandsOn(page), '--HS', 'nothing to undo or redo after a mix');
-  assert.equal(await focusedName(page), 'Hint');
+  assert.equal(await focusedName(page), HINT);
   const box = await page.getByRole('menu').boundingBox();
   assert.ok(Math.abs(box.x - g.x) < 1 && box.y >= g.y + g.height - 1, 'the menu drops below Game');
   assert.deepEqual(await places(page), before, 'the open menu moves nothing');
@@ -515,25 +522,25 @@ test('help: the Game menu stands right of Author, opens from the mouse and the k
   const tree = flatten(await accessibilityTree(page));
   const menu = tree.find(n => n.role === 'menu');
   assert.deepEqual(menu.children.map(n => `${n.role} ${n.name}${n.disabled ? ' disabled' : ''}`),
-                   ['menuitem Undo disabled', 'menuitem Redo disabled', 'menuitem Hint',
-                    'menuitem Solve']);
+                   [`menuitem ${UNDO} disabled`, `menuitem ${REDO} disabled`, `menuitem ${HINT}`,
+                    `menuitem ${SOLVE}`]);
   await audit(page, 'with the Game menu open');
   // A greyed item does nothing, and the menu stays.
-  await page.getByRole('menuitem', {name: 'Undo'}).click({force: true});
+  await page.getByRole('menuitem', {name: UNDO}).click({force: true});
   assert.ok(await menuShown(page));
   await page.mouse.click(5, 5);
   assert.ok(!(await menuShown(page)), 'a press outside closes the menu');
 
   // By the keys: Alt+G from Mix, the arrows round the items, Esc gives the focus back.
-  await page.getByRole('button', {name: 'Mix'}).focus();
-  await page.keyboard.press('Alt+g');
+  await page.getByRole('button', {name: en.mix.plain}).focus();
+  await page.keyboard.press(ALT_GAME);
   assert.ok(await menuShown(page));
   const walked = [];
   for (const key of ['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowUp']) {
     await page.keyboard.press(key);
     walked.push(await focusedName(page));
   }
-  assert.deepEqual(walked, ['Solve', 'Undo', 'Redo', 'Undo']);
+  assert.deepEqual(walked, [SOLVE, UNDO, REDO, UNDO]);
   const model = await readModel(page);
   await page.keyboard.press('Enter'); // on greyed Undo
   await page.keyboard.press('ArrowLeft'); // no tile moves while the menu is open
@@ -541,25 +548,25 @@ test('help: the Game menu stands right of Author, opens from the mouse and the k
   assert.ok(!(await menuShown(page)), 'Left goes along the bar');
   assert.equal(await focusedName(page), table.menu);
   await page.keyboard.press('Escape');
-  assert.equal(await focusedName(page), 'Mix');
-  await page.keyboard.press('Alt+g');
+  assert.equal(await focusedName(page), en.mix.plain);
+  await page.keyboard.press(ALT_GAME);
   await page.keyboard.press('Escape');
   assert.ok(!(await menuShown(page)));
-  assert.equal(await focusedName(page), 'Mix', 'Esc gives the focus back');
+  assert.equal(await focusedName(page), en.mix.plain, 'Esc gives the focus back');
 
   // From the menu bar: F10, Right to Game, then Enter, Space or Down opens it, and Esc goes back
   // to Game, then back to Mix.
   for (const opener of ['Enter', ' ', 'ArrowDown']) {
     await page.keyboard.press('F10');
     await page.keyboard.press('ArrowRight');
-    assert.equal(await focusedName(page), 'Game');
+    assert.equal(await focusedName(page), en.game.plain);
     await page.keyboard.press(opener);
     assert.ok(await menuShown(page), `${JSON.stringify(opener)} opens the menu`);
-    assert.equal(await focusedName(page), 'Hint');
+    assert.equal(await focusedName(page), HINT);
     await page.keyboard.press('Escape');
-    assert.equal(await focusedName(page), 'Game');
+    assert.equal(await focusedName(page), en.game.plain);
     await page.keyboard.press('Escape');
-    assert.equal(await focusedName(page), 'Mix');
+    assert.equal(await focusedName(page), en.mix.plain);
   }
   assert.equal(await beeps(page), 0);
   await expectBoard(page, model, 'after the menus');
@@ -583,8 +590,8 @@ test('help: Undo and Redo walk the moves back and forth by key and by menu, and 
     if (i % 2 === 0) {
       await page.keyboard.press('Control+z');
     } else {
-      await page.getByRole('menuitem', {name: 'Game'}).click();
-      await page.getByRole('menuitem', {name: 'Undo'}).click();
+      await page.getByRole('menuitem', {name: en.game.plain}).click();
+      await page.getByRole('menuitem', {name: UNDO}).click();
     }
     await expectBoard(page, boards[i], `undone to move ${i}`);
   }
@@ -593,7 +600,7 @@ test('help: Undo and Redo walk the moves back and forth by key and by menu, and 
   await expectBoard(page, start, 'nothing more to undo');
   assert.deepEqual(comparePictures(decodePng(await page.screenshot()), await cells(page), 1), []);
   // Forward again: Ctrl+Y, Ctrl+Shift+Z and the menu's Redo by its access key.
-  const redo = ['Control+y', 'Control+Shift+z', 'Alt+g r'];
+  const redo = ['Control+y', 'Control+Shift+z', `${ALT_GAME} ${KEY_REDO}`];
   for (let i = 1; i < boards.length; ++i) {
     for (const key of redo[i % 3].split(' ')) await page.keyboard.press(key);
     await expectBoard(page, boards[i], `redone to move ${i}`);
@@ -614,10 +621,10 @@ test('help: Undo and Redo walk the moves back and forth by key and by menu, and 
   // Under the dialog no command acts, by key or menu.
   await page.getByRole('menuitem', {name: table.menu}).click();
   await page.getByRole('dialog').waitFor();
-  for (const key of ['Control+z', 'Control+y', 'Control+h', 'Alt+g', 'h']) {
+  for (const key of ['Control+z', 'Control+y', 'Control+h', ALT_GAME, KEY_HINT]) {
     await page.keyboard.press(key);
   }
-  await page.getByRole('menuitem', {name: 'Game'}).click({force: true, timeout: 2000})
+  await page.getByRole('menuitem', {name: en.game.plain}).click({force: true, timeout: 2000})
     .catch(() => {}); // inert: nothing to click
   assert.ok(!(await menuShown(page)), 'no menu under the dialog');
   await page.keyboard.press('Escape');
@@ -642,13 +649,14 @@ test('help: Hint blinks the hinted cell, is announced, and describes the cell un
   await page.evaluate(recordCanvases);
   await page.keyboard.press('Control+h');
   const said = await live.textContent();
-  const m = /^Slide tile ([1-8]) (left|right|up|down): (\d+) moves? to go$/.exec(said);
-  assert.ok(m, `announced "${said}"`);
-  assert.equal(Number(m[3]), distance, 'the moves left are the shortest way home');
+  assert.ok(Object.hasOwn(en.hints, said), `announced "${said}"`);
+  const [hintedTile, slide, left] = en.hints[said];
+  assert.equal(left, distance, 'the moves left are the shortest way home');
   // The tile beside the empty cell that goes that way, and from there one move less.
-  const way = {left: [0, 1], right: [0, -1], up: [1, 0], down: [-1, 0]}[m[2]];
+  const way = {left: [0, 1], right: [0, -1], up: [1, 0], down: [-1, 0]}[slide];
   const [row, column] = [er + way[0], ec + way[1]];
-  assert.equal(model.grid[row]?.[column]?.tile, Number(m[1]), `tile ${m[1]} beside the empty cell`);
+  assert.equal(model.grid[row]?.[column]?.tile, hintedTile,
+               `tile ${hintedTile} beside the empty cell`);
   const after = new Model(model.grid);
   assert.equal(after.click(row, column), 'move');
   assert.equal(solve(after).length, distance - 1, 'the hint starts a shortest solution');
@@ -681,15 +689,15 @@ test('help: Hint blinks the hinted cell, is announced, and describes the cell un
   assert.deepEqual(await describe(), expected, 'still said after the blink');
 
   // Again through the menu by its access key; then the next move ends the hint and its texts.
-  await page.keyboard.press('Alt+g');
-  await page.keyboard.press('h');
+  await page.keyboard.press(ALT_GAME);
+  await page.keyboard.press(KEY_HINT);
   assert.equal(await live.textContent(), said);
   const at = await cellCentre(page, row, column);
   await page.mouse.click(at.x, at.y);
   assert.equal(model.click(row, column), 'move');
   await expectBoard(page, model, 'the hinted move');
   assert.equal(await live.textContent(), '');
-  assert.deepEqual((await describe())[hinted][1], `Row ${row + 1}, column ${column + 1}`);
+  assert.deepEqual((await describe())[hinted][1], en.places[3 * row + column]);
   assert.equal(await beeps(page), 0);
   await close(session);
 });
@@ -700,16 +708,16 @@ test('help: Solve plays a shortest solution to the completion mark, whose count 
   const session = await open();
   const {page} = session;
   const before = await places(page);
-  await page.getByRole('button', {name: 'Mix'}).click();
+  await page.getByRole('button', {name: en.mix.plain}).click();
   const mixed = await readModel(page);
   const distance = solve(mixed).length;
-  await page.getByRole('menuitem', {name: 'Game'}).click();
-  await page.getByRole('menuitem', {name: 'Solve'}).click();
+  await page.getByRole('menuitem', {name: en.game.plain}).click();
+  await page.getByRole('menuitem', {name: SOLVE}).click();
   assert.ok(!(await menuShown(page)));
   assert.match(await commandsOn(page), /^.-H-$/, 'Solve greyed while it plays');
-  await page.waitForFunction(() => document.title !== 'Tovrin', null,
+  await page.waitForFunction(name => document.title !== name, table.caption,
                              {timeout: 60 * 330 + 5000});
-  const caption = `Tovrin - ${solvedText(distance, distance)}`;
+  const {caption, mark: markName} = en.solved[distance];
   const strip = page.getByRole('heading', {level: 1});
   assert.deepEqual([await page.title(), await strip.textContent()], [caption, caption]);
   assert.ok(await strip.evaluate(e => e.scrollWidth <= e.clientWidth), 'the count shows in full');
@@ -718,7 +726,7 @@ test('help: Solve plays a shortest solution to the completion mark, whose count 
   const solved = new Model(home, true);
   await expectBoard(page, solved, 'solved by Solve');
   const mark = await page.$eval('button[data-cell="17"]', b => b.getAttribute('aria-label'));
-  assert.equal(mark, `Empty cell, puzzle solved. ${solvedText(distance, distance)}`);
+  assert.equal(mark, markName);
   assert.equal(await commandsOn(page), 'U---');
   assert.deepEqual(await places(page), before, 'the count moves nothing');
   fs.writeFileSync(path.join(out, 'solved.png'), await page.screenshot());
@@ -729,13 +737,13 @@ test('help: Solve plays a shortest solution to the completion mark, whose count 
   const opened = await readModel(page);
   assert.ok(!opened.closed && !opened.solved());
   await expectBoard(page, opened, 'the solving move undone');
-  assert.deepEqual([await page.title(), await strip.textContent()], ['Tovrin', 'Tovrin']);
+  assert.deepEqual([await page.title(), await strip.textContent()], [table.caption, table.caption]);
   assert.equal(await commandsOn(page), 'URHS');
   await page.keyboard.press('Control+y');
   await expectBoard(page, solved, 'redone');
   assert.equal(await page.title(), caption);
-  await page.keyboard.press('Alt+m');
-  assert.deepEqual([await page.title(), await strip.textContent()], ['Tovrin', 'Tovrin']);
+  await page.keyboard.press(ALT_MIX);
+  assert.deepEqual([await page.title(), await strip.textContent()], [table.caption, table.caption]);
 
   // Each way to stop it: after the first step, the board stays as the stop left it.
   const shown = () => page.$$eval('button[data-cell]', bs => bs.map(b => b.ariaLabel).join());
@@ -747,15 +755,15 @@ test('help: Solve plays a shortest solution to the completion mark, whose count 
     'title strip': () => strip.click(),
     Tab: () => page.keyboard.press('Tab'),
     'Ctrl+Z': () => page.keyboard.press('Control+z'),
-    Mix: () => page.getByRole('button', {name: 'Mix'}).click(),
+    Mix: () => page.getByRole('button', {name: en.mix.plain}).click(),
     // A screen reader's press: no mouse, no key.
     dialog: () => page.getByRole('menuitem', {name: table.menu}).dispatchEvent('click'),
   };
   for (const [how, stop] of Object.entries(stops)) {
-    await page.keyboard.press('Alt+m');
+    await page.keyboard.press(ALT_MIX);
     const start = await shown();
-    await page.keyboard.press('Alt+g');
-    await page.keyboard.press('s');
+    await page.keyboard.press(ALT_GAME);
+    await page.keyboard.press(KEY_SOLVE);
     await page.waitForFunction(was => [...document.querySelectorAll('button[data-cell]')]
                                           .map(b => b.ariaLabel).join() !== was, start);
     await stop();

@@ -13,7 +13,7 @@ import {solve} from './model.mjs';
 import {decodePng} from './png.mjs';
 import {
   audit, beeps, buzzes, CELL_BUTTONS, cellCentre, cells, close, commandsOn, comparePictures,
-  expectBoard, menuShown, open, out, pagePath, random, readModel, serve, table, testSeed,
+  en, expectBoard, menuShown, open, out, pagePath, random, readModel, serve, table, testSeed,
   useBrowser,
 } from './browser.mjs';
 
@@ -166,7 +166,7 @@ for (const phone of PHONES) {
                 `${3 * PICTURE * block} device pixels, ${block} to a picture pixel`);
     checkLooks(await looks(page), phone, `${what}, at start`);
     await audit(page, `${what}, at start`);
-    const game = page.getByRole('menuitem', {name: 'Game'});
+    const game = page.getByRole('menuitem', {name: en.game.plain});
     await tap(page, game);
     assert.ok(await menuShown(page));
     checkLooks(await looks(page), phone, `${what}, with the Game menu open`);
@@ -206,7 +206,7 @@ for (const phone of PHONES) {
       assert.equal(await beeps(page), refused, `${where}: beeps`);
       assert.equal((await buzzes(page)).length, refused, `${where}: buzzes`);
       if (model.closed || next() < 0.05) {
-        await tap(page, page.getByRole('button', {name: 'Mix'}));
+        await tap(page, page.getByRole('button', {name: en.mix.plain}));
         model = await readModel(page);
       }
     }
@@ -248,11 +248,11 @@ for (const phone of PHONES) {
     await expectBoard(page, model, `${what}: behind the dialog`);
     assert.equal(await beeps(page), refused);
     await audit(page, `${what}, with the dialog open`);
-    await tap(page, page.getByRole('button', {name: 'OK'}));
+    await tap(page, page.getByRole('button', {name: table.CmdOKCaption}));
     await dialog.waitFor({state: 'detached'});
 
     // A solve by taps shows the mark, and the count in full on the title strip.
-    await tap(page, page.getByRole('button', {name: 'Mix'}));
+    await tap(page, page.getByRole('button', {name: en.mix.plain}));
     model = await readModel(page);
     const path_ = solve(model);
     for (const [row, column] of path_) {
@@ -284,7 +284,7 @@ async function reload(page) {
 }
 
 async function command(page, name) {
-  await tap(page, page.getByRole('menuitem', {name: 'Game'}));
+  await tap(page, page.getByRole('menuitem', {name: en.game.plain}));
   await tap(page, page.getByRole('menuitem', {name}));
 }
 
@@ -370,7 +370,7 @@ test('phone state: a reload brings back the board, the way back and forth, and a
     assert.deepEqual(await seen(page), game, 'the same game, turned');
 
     // Exit ends the game: a reload starts a new one.
-    await tap(page, page.getByRole('button', {name: 'Exit'}));
+    await tap(page, page.getByRole('button', {name: en.exit.plain}));
     assert.equal(await kept(page), null, 'an ended game is not kept');
     await close(session);
   } finally {

@@ -1,11 +1,16 @@
 // Prints, as JSON, what the browser test compares the page with: the board pictures and the
-// author dialog's cursor pixel by pixel, and the control table in twips.
+// author dialog's cursor pixel by pixel, the control table in twips, and every text the page
+// shows or speaks in each language as the catalogues give it.
 #include "board.h"
 #include "controls.h"
+#include "distance.h"
+#include "i18n.h"
 #include "pictures.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -22,6 +27,114 @@ void image(const PixelImage& picture) {
 void rect(const char* name, controls::Rect r) {
     std::printf("\"%s\":{\"left\":%d,\"top\":%d,\"width\":%d,\"height\":%d}", name, r.left, r.top,
                 r.width, r.height);
+}
+
+// A JSON string.
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string utf8(char32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | c >> 18);
+        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// A caption with an access key, as it is shown, spoken and pressed: {"caption" with its "&",
+// "plain", "key" (lower case, "" for none)}.
+std::string captioned(const char* english) {
+    const char* caption = i18n::tr(english);
+    const char32_t key = controls::accessKey(caption);
+    return "{\"caption\":" + quoted(caption) +
+           ",\"plain\":" + quoted(controls::plainCaption(caption)) +
+           ",\"key\":" + quoted(key ? utf8(key) : "") + "}";
+}
+
+// The texts of the language set. The counts of a solved board run over every count that Solve
+// can show, the fewest as many as the moves.
+void texts(int longest) {
+    using namespace controls;
+    const auto field = [](const char* name, const std::string& value) {
+        std::printf("\"%s\":%s,", name, value.c_str());
+    };
+    field("tag", quoted(i18n::languageTag()));
+    field("menuBar", quoted(i18n::tr(kMenuBarSpokenName)));
+    field("author", quoted(i18n::tr(kMenuAuthor)));
+    field("game", captioned(kMenuGame));
+    field("mix", captioned(kCmdMix.caption));
+    field("exit", captioned(kCmdExit.caption));
+    std::string items;
+    for (const MenuItem* item : kGameMenu) {
+        items += (items.empty() ? "[" : ",") + captioned(item->caption);
+    }
+    field("items", items + "]");
+    std::string cells;
+    for (int k = 0; k < kPictureCount; ++k) {
+        cells += (k == 0 ? "[" : ",") + quoted(cellSpokenName(k));
+    }
+    field("cells", cells + "]");
+    std::string places;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            places += (places.empty() ? "[" : ",") + quoted(cellSpokenPlace(row, column));
+        }
+    }
+    field("places", places + "]");
+    field("gameName", quoted(i18n::tr(kCmdNoneSpokenName)));
+    field("gameDescription", quoted(i18n::tr(kCmdNoneSpokenDescription)));
+    field("authName", quoted(i18n::tr(kAuthSpokenName)));
+    field("label1", quoted(i18n::tr(kLabel1.caption)));
+    field("label1Tip", quoted(i18n::tr(kLabel1.tip)));
+    field("okTip", quoted(i18n::tr(kCmdOKTip)));
+    field("endedNote", quoted(i18n::tr(kEndedNote)));
+    field("newGame", quoted(i18n::tr(kNewGame)));
+    // Every hint Hint can give, by its text: the tile, its way and the moves left.
+    std::printf("\"hints\":{");
+    constexpr const char* kWays[] = {"left", "right", "up", "down"};
+    for (int n = 1; n <= longest; ++n) {
+        for (Tile tile = 1; tile <= 8; ++tile) {
+            for (int way = 0; way < 4; ++way) {
+                const Hint hint{tile, 0, static_cast<Slide>(way), n};
+                std::printf("%s%s:[%d,\"%s\",%d]", n == 1 && tile == 1 && way == 0 ? "" : ",",
+                            quoted(hintText(hint)).c_str(), tile, kWays[way], n);
+            }
+        }
+    }
+    std::printf("},");
+    std::printf("\"solved\":[");
+    for (int n = 0; n <= longest; ++n) {
+        std::printf("%s{\"text\":%s,\"caption\":%s,\"mark\":%s}", n == 0 ? "" : ",",
+                    quoted(solvedText(n, n)).c_str(), quoted(solvedCaption(n, n)).c_str(),
+                    quoted(completionSpokenName(n, n)).c_str());
+    }
+    std::printf("]");
 }
 
 } // namespace
@@ -60,7 +173,18 @@ int main() {
         rect(l.name, l.place);
         std::printf(",\"%sCaption\":\"%s\",\"%sTip\":\"%s\",", l.name, l.caption, l.name, l.tip);
     }
-    std::printf("\"CmdOKTip\":\"%s\",\"authName\":\"%s\",\"gameName\":\"%s\"}\n",
-                controls::kCmdOKTip, controls::kAuthSpokenName, controls::kCmdNoneSpokenName);
+    std::printf("\"CmdOKTip\":\"%s\",\"authName\":\"%s\",\"gameName\":\"%s\",", controls::kCmdOKTip,
+                controls::kAuthSpokenName, controls::kCmdNoneSpokenName);
+    const std::vector<std::uint8_t>& distances = distanceTable();
+    const int longest = *std::max_element(distances.begin(), distances.end());
+    std::printf("\"languages\":{");
+    for (const std::string_view language : i18n::languages()) {
+        i18n::setLanguage(language);
+        std::printf("%s\"%.*s\":{", language == i18n::languages()[0] ? "" : ",",
+                    static_cast<int>(language.size()), language.data());
+        texts(longest);
+        std::printf("}");
+    }
+    std::printf("}}\n");
     return 0;
 }

@@ -2,9 +2,11 @@
 // back with events.
 #include "dom.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <emscripten/emscripten.h>
 #include <map>
+#include <string_view>
 #include <utility>
 
 // Implemented in face.js.
@@ -14,6 +16,7 @@ void tovrin_dom_remove(int e);
 void tovrin_dom_place(int e, double left, double top, double width, double height);
 void tovrin_dom_set_text(int e, const char* text);
 void tovrin_dom_set_caption(int e, const char* before, const char* key, const char* after);
+void tovrin_dom_set_access_key(int e, int key);
 void tovrin_dom_set_attribute(int e, const char* name, const char* value);
 void tovrin_dom_set_style(int e, const char* property, const char* value);
 void tovrin_dom_set_disabled(int e, int disabled);
@@ -42,6 +45,9 @@ void tovrin_dom_session_read(const char* key, char* out, int size);
 void tovrin_dom_session_write(const char* key, const char* value);
 void tovrin_dom_close_window();
 void tovrin_dom_set_title(const char* title);
+int tovrin_dom_languages_length();
+void tovrin_dom_languages_read(char* out, int size);
+void tovrin_dom_set_page_language(const char* tag);
 }
 
 namespace tovrin::web {
@@ -114,14 +120,31 @@ void setText(Element e, const std::string& text) {
 }
 
 void setCaption(Element e, const char* caption) {
-    const std::string text = caption;
-    const std::size_t amp = text.find('&');
-    if (amp == std::string::npos || amp + 1 >= text.size()) {
-        setText(e, text);
+    // "&&" stands for "&"; the first lone "&" marks the key, which may take up to four bytes.
+    std::string before, key, after;
+    const std::string_view text = caption;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::string& into = key.empty() ? before : after;
+        if (text[i] != '&' || i + 1 == text.size()) {
+            into += text[i];
+        } else if (text[i + 1] == '&' || !key.empty()) {
+            into += text[++i];
+        } else {
+            const auto lead = static_cast<unsigned char>(text[++i]);
+            const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+            key = text.substr(i, length);
+            i += key.size() - 1;
+        }
+    }
+    if (key.empty()) {
+        setText(e, before);
         return;
     }
-    tovrin_dom_set_caption(e, text.substr(0, amp).c_str(), text.substr(amp + 1, 1).c_str(),
-                           text.substr(amp + 2).c_str());
+    tovrin_dom_set_caption(e, before.c_str(), key.c_str(), after.c_str());
+}
+
+void setAccessKey(Element e, char32_t key) {
+    tovrin_dom_set_access_key(e, static_cast<int>(key));
 }
 
 void setAttribute(Element e, const char* name, const std::string& value) {
@@ -221,6 +244,29 @@ void setTitle(const char* title) {
     tovrin_dom_set_title(title);
 }
 
+std::vector<std::string> preferredLanguages() {
+    const int length = tovrin_dom_languages_length();
+    std::string all(static_cast<std::size_t>(length) + 1, '\0');
+    tovrin_dom_languages_read(all.data(), length + 1);
+    all.resize(static_cast<std::size_t>(length));
+    std::vector<std::string> languages;
+    for (std::size_t from = 0; from < all.size();) {
+        const std::size_t end = std::min(all.find('\n', from), all.size());
+        languages.push_back(all.substr(from, end - from));
+        from = end + 1;
+    }
+    return languages;
+}
+
+void setPageLanguage(const std::string& tag) {
+    tovrin_dom_set_page_language(tag.c_str());
+}
+
+bool isLetter(const KeyPress& press, char32_t key) {
+    const bool latin = press.letter >= U'a' && press.letter <= U'z';
+    return press.letter == key || (!latin && press.place != 0 && char32_t(press.place) == key);
+}
+
 void onClick(Element e, std::function<void()> handler) {
     clickHandlers()[e] = std::move(handler);
     tovrin_dom_listen_click(e);
@@ -279,12 +325,14 @@ EMSCRIPTEN_KEEPALIVE void tovrin_forget(int e) {
     clickHandlers().erase(e);
 }
 
-EMSCRIPTEN_KEEPALIVE int tovrin_key(int key, int letter, int alt, int ctrl, int shift, int meta) {
+EMSCRIPTEN_KEEPALIVE int tovrin_key(int key, int letter, int place, int alt, int ctrl, int shift,
+                                    int meta) {
     if (!keyHandler()) {
         return 0;
     }
     const KeyPress press{static_cast<Key>(key),
-                         static_cast<char>(letter),
+                         static_cast<char32_t>(letter),
+                         static_cast<char>(place),
                          alt != 0,
                          ctrl != 0,
                          shift != 0,

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tovrin::web {
 
@@ -27,8 +28,10 @@ void sizeTwips(Element e, int width, int height);
 void placePixels(Element e, double left, double top, double width, double height);
 void sizePixels(Element e, double width, double height);
 void setText(Element e, const std::string& text);
-// A caption with "&" before its access key: the key shows underlined.
+// A caption with "&" before its access key: the key, a whole UTF-8 letter, shows underlined.
 void setCaption(Element e, const char* caption);
+// Tells a screen reader that Alt with `key`, a lower-case letter, presses `e`.
+void setAccessKey(Element e, char32_t key);
 void setAttribute(Element e, const char* name, const std::string& value);
 void setStyle(Element e, const char* property, const std::string& value);
 void setDisabled(Element e, bool disabled);
@@ -70,6 +73,10 @@ void saveSession(const char* key, const std::string& value);
 // Closes the tab where the browser lets a script do that; else nothing happens.
 void closeWindow();
 void setTitle(const char* title);
+// The player's languages, best first, as the browser gives them ("de-DE").
+std::vector<std::string> preferredLanguages();
+// The page's language, a BCP 47 tag: what a screen reader speaks and fonts are chosen for.
+void setPageLanguage(const std::string& tag);
 
 // A click: a press and a release inside `e`, a key or an assistive technology's press.
 void onClick(Element e, std::function<void()> handler);
@@ -88,9 +95,15 @@ void onSwipe(std::function<bool(Element start, double dx, double dy)> handler);
 enum class Key { Other, Left, Right, Up, Down, Escape, Enter, Letter, F10, Space, Tab };
 struct KeyPress {
     Key key;
-    char letter; // lower case a..z for Key::Letter: the letter typed, else the key's place
+    // For Key::Letter: the letter typed, a lower-case code point (0 if none), and the Latin
+    // letter a..z the key stands for on a US layout (0 if none).
+    char32_t letter;
+    char place;
     bool alt, ctrl, shift, meta;
 };
+// Whether the press is the letter `key` (lower case): the letter typed, or where the layout
+// types no Latin letter (Ctrl+Z on a Russian layout, Alt+M typing "µ"), the key's place.
+bool isLetter(const KeyPress& press, char32_t key);
 // Returns true when the key was used: the browser then does nothing more with it.
 void onKey(std::function<bool(const KeyPress&)> handler);
 // The device-pixel ratio or the page's place in the window changed: pictures must be drawn

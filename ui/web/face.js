@@ -36,24 +36,28 @@ mergeInto(LibraryManager.library, {
         case ' ': return 9;
         case 'Tab': return 10;
         default:
-          return face.letter(event) ? 7 : 0;
+          return face.letter(event) || face.place(event) ? 7 : 0;
       }
     },
-    // The letter the key types, else its place: Alt+M types "µ" on some layouts, and Ctrl+Z
-    // stands where the layout puts Z.
+    // The letter the key types, lower case, as a code point: "с" on a Russian layout; 0 for
+    // none.
     letter: function (event) {
-      if (/^[a-z]$/i.test(event.key)) {
-        return event.key.toLowerCase();
-      }
-      return /^Key[A-Z]$/.test(event.code) ? event.code.charAt(3).toLowerCase() : '';
+      const key = event.key.toLowerCase();
+      return /^\p{L}$/u.test(key) ? key.codePointAt(0) : 0;
+    },
+    // The key's place as the Latin letter a US layout puts there, 0 for none: Ctrl+Z on a
+    // Russian layout types "я", and Alt+M types "µ" on some layouts.
+    place: function (event) {
+      return /^Key[A-Z]$/.test(event.code) ? event.code.toLowerCase().charCodeAt(3) : 0;
     },
     sendKey: function (event) {
       if (event.isComposing || /^(Shift|Control|Alt|AltGraph|Meta|OS)$/.test(event.key)) {
         return false;
       }
       const key = face.keyCode(event);
-      const letter = key === 7 ? face.letter(event).charCodeAt(0) : 0;
-      return _tovrin_key(key, letter, event.altKey, event.ctrlKey, event.shiftKey,
+      const letter = key === 7 ? face.letter(event) : 0;
+      const place = key === 7 ? face.place(event) : 0;
+      return _tovrin_key(key, letter, place, event.altKey, event.ctrlKey, event.shiftKey,
                          event.metaKey) !== 0;
     },
     drawPending: function () {
@@ -217,7 +221,7 @@ mergeInto(LibraryManager.library, {
       // Esc is the page's key handler's to answer; any other way to cancel is passed on as Esc.
       e.addEventListener('cancel', function (event) {
         event.preventDefault();
-        _tovrin_key(5, 0, false, false, false, false);
+        _tovrin_key(5, 0, 0, false, false, false, false);
       });
     }
     face.element(parent).appendChild(e);
@@ -262,6 +266,12 @@ mergeInto(LibraryManager.library, {
     const underlined = document.createElement('u');
     underlined.textContent = UTF8ToString(key);
     e.replaceChildren(UTF8ToString(before), underlined, UTF8ToString(after));
+  },
+
+  tovrin_dom_set_access_key__deps: ['$face'],
+  tovrin_dom_set_access_key: function (handle, key) {
+    face.element(handle).setAttribute('aria-keyshortcuts',
+                                      'Alt+' + String.fromCodePoint(key).toUpperCase());
   },
 
   tovrin_dom_set_attribute__deps: ['$face'],
@@ -472,5 +482,24 @@ mergeInto(LibraryManager.library, {
 
   tovrin_dom_set_title: function (title) {
     document.title = UTF8ToString(title);
+  },
+
+  // navigator.languages, one a line; navigator.language where a browser has no list.
+  $languages: function () {
+    const list = navigator.languages && navigator.languages.length > 0 ? navigator.languages
+                                                                        : [navigator.language];
+    return list.filter(Boolean).join('\n');
+  },
+  tovrin_dom_languages_length__deps: ['$languages'],
+  tovrin_dom_languages_length: function () {
+    return lengthBytesUTF8(languages());
+  },
+  tovrin_dom_languages_read__deps: ['$languages'],
+  tovrin_dom_languages_read: function (out, size) {
+    stringToUTF8(languages(), out, size);
+  },
+
+  tovrin_dom_set_page_language: function (tag) {
+    document.documentElement.lang = UTF8ToString(tag);
   },
 });

@@ -21,11 +21,14 @@ std::string points(double value) {
     return std::to_string(value) + "pt";
 }
 
-Element boldLabel(const controls::Label& control, Element dialog) {
+// `caption` and `tip` as the player reads them: the author's name and address are the same in
+// every language.
+Element boldLabel(const controls::Label& control, const char* caption, const char* tip,
+                  Element dialog) {
     const Element label = create("span", dialog, "label");
     setAttribute(label, "data-name", control.name);
-    setText(label, control.caption);
-    setAttribute(label, "title", control.tip);
+    setText(label, caption);
+    setAttribute(label, "title", tip);
     setStyle(label, "font-family", fontFamily(controls::kLabelFontFamily));
     setStyle(label, "font-size", points(controls::kLabelFontPoints));
     setStyle(label, "font-weight", "bold");
@@ -37,7 +40,7 @@ Element boldLabel(const controls::Label& control, Element dialog) {
 FrmAuthTovrin::FrmAuthTovrin(std::function<void()> onClose, bool phone)
     : onClose_(std::move(onClose)) {
     dialog_ = create("dialog", 0, "author");
-    setAttribute(dialog_, "aria-label", controls::kAuthSpokenName);
+    setAttribute(dialog_, "aria-label", i18n::tr(controls::kAuthSpokenName));
     if (!phone) {
         sizeTwips(dialog_, controls::kAuthClientWidth, controls::kAuthClientHeight);
     }
@@ -53,13 +56,15 @@ FrmAuthTovrin::FrmAuthTovrin(std::function<void()> onClose, bool phone)
     setAttribute(CmdOK, "type", "button");
     setAttribute(CmdOK, "data-name", controls::kCmdOK.name);
     setText(CmdOK, controls::kCmdOK.caption);
-    setAttribute(CmdOK, "title", controls::kCmdOKTip);
+    setAttribute(CmdOK, "title", i18n::tr(controls::kCmdOKTip));
     onClick(CmdOK, [this] { CmdOK_Click(); });
 
     // The labels take the size of their text; a wider fallback face must not run the name
     // into "Written by".
-    Label1 = boldLabel(controls::kLabel1, dialog_);
-    Label4 = boldLabel(controls::kLabel4, dialog_);
+    Label1 = boldLabel(controls::kLabel1, i18n::tr(controls::kLabel1.caption),
+                       i18n::tr(controls::kLabel1.tip), dialog_);
+    Label4 =
+        boldLabel(controls::kLabel4, controls::kLabel4.caption, controls::kLabel4.tip, dialog_);
     if (phone) {
         // In the flow, the name under "Written by" where the line is too short, and an OK a
         // finger hits; the style sheet gives the sizes.

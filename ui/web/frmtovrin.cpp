@@ -4,7 +4,6 @@
 
 #include "controls.h"
 
-#include <cctype>
 #include <string>
 #include <utility>
 
@@ -16,24 +15,15 @@ constexpr const char* kGameKey = "tovrin.game";
 // A refused move's buzz, where the browser can.
 constexpr int kRefusedVibrationMs = 40;
 
-// The letter after "&" in a caption, lower case.
-char accessKey(const char* caption) {
-    for (const char* p = caption; *p != '\0'; ++p) {
-        if (*p == '&' && p[1] != '\0') {
-            return static_cast<char>(std::tolower(static_cast<unsigned char>(p[1])));
-        }
-    }
-    return 0;
-}
+using i18n::tr;
 
-Element commandButton(const controls::Button& control, Element parent) {
+Element commandButton(const controls::Button& control, const char* caption, Element parent) {
     const Element button = create("button", parent, "command");
     setAttribute(button, "type", "button");
     setAttribute(button, "data-name", control.name);
-    setCaption(button, control.caption);
-    if (const char key = accessKey(control.caption)) {
-        setAttribute(button, "aria-keyshortcuts",
-                     std::string("Alt+") + static_cast<char>(std::toupper(key)));
+    setCaption(button, caption);
+    if (const char32_t key = controls::accessKey(caption)) {
+        setAccessKey(button, key);
     }
     return button;
 }
@@ -49,14 +39,6 @@ std::string keyShortcuts(const controls::MenuItem& item) {
     return keys;
 }
 
-std::string plainCaption(const char* caption) {
-    std::string text = caption;
-    if (const std::size_t amp = text.find('&'); amp != std::string::npos) {
-        text.erase(amp, 1);
-    }
-    return text;
-}
-
 } // namespace
 
 FrmTovrin::FrmTovrin(std::function<void()> onExit) : onExit_(std::move(onExit)) {
@@ -69,12 +51,12 @@ FrmTovrin::FrmTovrin(std::function<void()> onExit) : onExit_(std::move(onExit)) 
 
     const Element menuBar = create("div", window_, "menubar");
     setAttribute(menuBar, "role", "menubar");
-    setAttribute(menuBar, "aria-label", "Menu");
+    setAttribute(menuBar, "aria-label", tr(controls::kMenuBarSpokenName));
     MnuAuthor = create("button", menuBar, "menu");
     setAttribute(MnuAuthor, "type", "button");
     setAttribute(MnuAuthor, "role", "menuitem");
     setAttribute(MnuAuthor, "tabindex", "-1");
-    setText(MnuAuthor, controls::kMenuAuthor);
+    setText(MnuAuthor, tr(controls::kMenuAuthor));
     keepFocusOnPress(MnuAuthor);
     onClick(MnuAuthor, [this] { MnuAuthor_Click(); });
 
@@ -86,10 +68,8 @@ FrmTovrin::FrmTovrin(std::function<void()> onExit) : onExit_(std::move(onExit)) 
     setAttribute(MnuGame, "id", controls::kMenuGameName);
     setAttribute(MnuGame, "aria-haspopup", "menu");
     setAttribute(MnuGame, "aria-expanded", "false");
-    setAttribute(MnuGame, "aria-keyshortcuts",
-                 std::string("Alt+") +
-                     static_cast<char>(std::toupper(accessKey(controls::kMenuGame))));
-    setCaption(MnuGame, controls::kMenuGame);
+    setAccessKey(MnuGame, controls::accessKey(tr(controls::kMenuGame)));
+    setCaption(MnuGame, tr(controls::kMenuGame));
     keepFocusOnPress(MnuGame);
     onClick(MnuGame, [this] { MnuGame_Click(); });
     gamePopup_ = create("div", window_, "popup");
@@ -105,8 +85,8 @@ FrmTovrin::FrmTovrin(std::function<void()> onExit) : onExit_(std::move(onExit)) 
         setAttribute(entry, "role", "menuitem");
         setAttribute(entry, "tabindex", "-1");
         setAttribute(entry, "data-name", item.name);
-        setAttribute(entry, "aria-label", plainCaption(item.caption));
-        setCaption(create("span", entry, ""), item.caption);
+        setAttribute(entry, "aria-label", controls::plainCaption(tr(item.caption)));
+        setCaption(create("span", entry, ""), tr(item.caption));
         if (item.shortcutCount > 0) {
             setAttribute(entry, "aria-keyshortcuts", keyShortcuts(item));
             // As a desktop menu shows it: the first shortcut.
@@ -149,11 +129,11 @@ FrmTovrin::FrmTovrin(std::function<void()> onExit) : onExit_(std::move(onExit)) 
 
     // CmdNone lies beyond the client area, never seen: it holds the focus at start so that
     // Enter does nothing until the player picks a button. Tab order is the order made here.
-    CmdNone = commandButton(controls::kCmdNone, client_);
-    setAttribute(CmdNone, "aria-label", controls::kCmdNoneSpokenName);
-    setAttribute(CmdNone, "aria-description", controls::kCmdNoneSpokenDescription);
-    CmdMix = commandButton(controls::kCmdMix, client_);
-    CmdExit = commandButton(controls::kCmdExit, client_);
+    CmdNone = commandButton(controls::kCmdNone, controls::kCmdNone.caption, client_);
+    setAttribute(CmdNone, "aria-label", tr(controls::kCmdNoneSpokenName));
+    setAttribute(CmdNone, "aria-description", tr(controls::kCmdNoneSpokenDescription));
+    CmdMix = commandButton(controls::kCmdMix, tr(controls::kCmdMix.caption), client_);
+    CmdExit = commandButton(controls::kCmdExit, tr(controls::kCmdExit.caption), client_);
     onClick(CmdMix, [this] { CmdMix_Click(); });
     onClick(CmdExit, [this] { CmdExit_Click(); });
 
@@ -401,7 +381,8 @@ bool FrmTovrin::menuKey(const KeyPress& press) {
     case Key::Letter:
         // An item's access key chooses it.
         for (std::size_t i = 0; i < count; ++i) {
-            if (!press.alt && press.letter == accessKey(controls::kGameMenu[i]->caption)) {
+            if (!press.alt &&
+                isLetter(press, controls::accessKey(tr(controls::kGameMenu[i]->caption)))) {
                 if (commandOn(i)) {
                     closeMenu(menuLeft());
                     command(*controls::kGameMenu[i]);
@@ -431,7 +412,7 @@ bool FrmTovrin::Form_KeyDown(const KeyPress& press) {
         for (const controls::MenuItem* item : controls::kGameMenu) {
             for (int i = 0; i < item->shortcutCount; ++i) {
                 const controls::Shortcut& s = item->shortcuts[i];
-                if (press.letter == std::tolower(static_cast<unsigned char>(s.letter)) &&
+                if (isLetter(press, controls::foldKey(static_cast<unsigned char>(s.letter))) &&
                     press.shift == s.shift) {
                     closeMenu(menuLeft());
                     command(*item);
@@ -484,7 +465,7 @@ bool FrmTovrin::Form_KeyDown(const KeyPress& press) {
         if (press.key != Key::Letter || press.shift) {
             return false;
         }
-        if (press.letter == accessKey(controls::kMenuGame)) {
+        if (isLetter(press, controls::accessKey(tr(controls::kMenuGame)))) {
             if (menuOpen()) {
                 closeMenu(openedFrom_);
             } else {
@@ -493,11 +474,11 @@ bool FrmTovrin::Form_KeyDown(const KeyPress& press) {
             return true;
         }
         closeMenu(openedFrom_);
-        if (press.letter == accessKey(controls::kCmdMix.caption)) {
+        if (isLetter(press, controls::accessKey(tr(controls::kCmdMix.caption)))) {
             CmdMix_Click();
             return true;
         }
-        if (press.letter == accessKey(controls::kCmdExit.caption)) {
+        if (isLetter(press, controls::accessKey(tr(controls::kCmdExit.caption)))) {
             CmdExit_Click();
             return true;
         }

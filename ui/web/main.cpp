@@ -1,10 +1,13 @@
-// Tovrin's entry in the browser: opens the puzzle window; when the player ends the game, a note
-// that it has ended and a button that starts a new one take its place.
+// Tovrin's entry in the browser: opens the puzzle window in the player's language; when the
+// player ends the game, a note that it has ended and a button that starts a new one take its
+// place.
 #include "controls.h"
 #include "dom.h"
 #include "frmtovrin.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -29,10 +32,10 @@ void endGame() {
     closeWindow();
     endNote = create("main", 0, "ended");
     setText(create("h1", endNote, "caption"), tovrin::controls::kFormCaption);
-    setText(create("p", endNote, ""), "The game has ended.");
+    setText(create("p", endNote, ""), tovrin::i18n::tr(tovrin::controls::kEndedNote));
     const Element again = create("button", endNote, "command");
     setAttribute(again, "type", "button");
-    setText(again, "New game");
+    setText(again, tovrin::i18n::tr(tovrin::controls::kNewGame));
     onClick(again, startGame);
     focus(again);
 }
@@ -40,6 +43,9 @@ void endGame() {
 } // namespace
 
 int main() {
+    const std::vector<std::string> preferred = preferredLanguages();
+    tovrin::i18n::setLanguage(tovrin::i18n::chooseLanguage(preferred));
+    setPageLanguage(tovrin::i18n::languageTag());
     startGame();
     return 0;
 }

@@ -8,6 +8,7 @@
 # (MSAA) from another process, and every command by every route under the author dialog, where
 # none may act, and after it, where each must.
 #   window_test.sh WINE_LOADER WINE_PREFIX TOVRIN_EXE WORK_FOLDER SOURCE_FOLDER ACCPROBE_EXE
+#                  CATALOGUES_CPP
 # This script starts and stops the programs and sends the input; the probes beside it read the
 # game and check it: winprobe on the X display, accprobe under Wine as a screen reader. winprobe
 # is built here with the host's c++ (or $HOST_CXX), since the build around this test is a cross
@@ -23,6 +24,7 @@ exe=$4
 work=$5
 source=$6
 accprobe=$7
+catalogues=$8
 server=$(dirname "$loader")/wineserver
 
 rm -rf "$work"
@@ -58,8 +60,10 @@ fail() {
 }
 . "$(dirname "$0")/../game_end.sh"
 
+# With the core's texts, from the catalogues this build made.
 "${HOST_CXX:-c++}" -std=c++20 -O1 -Wall -Wextra -Wpedantic -Werror -I"$source/pictures" \
-    "$source/tests/win32/winprobe.cpp" "$source/pictures/pictures.cpp" -lXfixes -lX11 \
+    -I"$source/board" -I"$source/i18n" -I"$source/ui" "$source/tests/win32/winprobe.cpp" \
+    "$source/pictures/pictures.cpp" "$source/i18n/i18n.cpp" "$catalogues" -lXfixes -lX11 \
     -o "$probe" || fail "cannot build winprobe"
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
@@ -246,7 +250,7 @@ for c in $solution; do
 done
 expect "$solved" "$bells_now" "clicks on a shortest way solve the board; cell 17 shows the mark"
 # The count: Down, Left and the click on cell 6 since the mix, then the solution.
-"$probe" caption "$window" "Tovrin - $("$probe" solvedtext "$mixed" 10 11 6 $solution)"
+"$probe" caption "$window" "$("$probe" solvedcaption "$mixed" 10 11 6 $solution)"
 click cell 12
 expect "$solved" "$bells_now" "cell 12 of a solved board takes no click, no bell"
 click cell 5
@@ -407,21 +411,22 @@ for c in $stray; do
     board=$(slid "$board" "$c")
     expect "$board" "$bells_now" "a click on cell $c"
 done
-want=$("$probe" solvedtext "$start" 12 "$hinted" $stray)
+want=$("$probe" solvedcaption "$start" 12 "$hinted" $stray)
+want_name=$("$probe" solvedname "$start" 12 "$hinted" $stray)
 
 # Solve, by a click in the menu, one move at a time up to the completion mark.
 pick 3
 "$probe" solving "$window" "$dpi" "$board" "Solve" >/dev/null
 expect "$solved" "$bells_now" "Solve plays to the completion mark" 60
-"$probe" caption "$window" "Tovrin - $want"
-acc solved named 17 "Empty cell, puzzle solved. $want"
+"$probe" caption "$window" "$want"
+acc solved named 17 "$want_name"
 expect_items "enabled greyed greyed greyed" "on the solved board only Undo"
 xdotool key ctrl+z
 changed "$solved" 5 "Ctrl+Z on the solved board" >/dev/null
 "$probe" caption "$window" Tovrin
 xdotool key ctrl+y
 expect "$solved" "$bells_now" "Ctrl+Y closes the board again"
-"$probe" caption "$window" "Tovrin - $want"
+"$probe" caption "$window" "$want"
 echo "ok: Undo opens the solved board, caption Tovrin; Redo closes it, the count again"
 
 # A key stops Solve, and so does the author dialog, which it does not outlive.

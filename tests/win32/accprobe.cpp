@@ -943,12 +943,6 @@ struct Faults {
     }
 };
 
-std::string menuText(HMENU menu, int position) {
-    wchar_t text[256] = {};
-    GetMenuStringW(menu, static_cast<UINT>(position), text, 256, MF_BYPOSITION);
-    return narrow(text);
-}
-
 // Access keys unique among `captions`, which `need` says must each have one.
 void uniqueKeys(Faults& faults, const std::string& where,
                 const std::vector<std::pair<std::string, bool>>& captions) {
@@ -1091,45 +1085,24 @@ int texts() {
     }
     DeleteObject(font);
 
+    // Wine keeps a menu in its own process, where no other program reads it: the menus' texts
+    // are the catalogue's, the bar's one line the window check's, Alt with their keys the
+    // window test's.
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof(metrics);
     SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, dpi);
     HFONT menuFont = CreateFontIndirectW(&metrics.lfMenuFont);
-    const HMENU bar = GetMenu(window);
-    RECT frame;
-    GetWindowRect(window, &frame);
-    RECT first{};
-    GetMenuItemRect(window, bar, 0, &first);
-    const std::pair<const char*, bool> titles[] = {{kMenuAuthor, false}, {kMenuGame, true}};
-    for (int i = 0; i < 2; ++i) {
-        const std::string title = menuText(bar, i);
-        faults.expect(std::string("menu title ") + std::to_string(i), title, tr(titles[i].first));
-        RECT r{};
-        GetMenuItemRect(window, bar, static_cast<UINT>(i), &r);
-        // One line, inside the window.
-        faults.fits("menu title", menuFont, plainCaption(title),
-                    static_cast<int>(frame.right - r.left));
-        if (r.top != first.top) {
-            faults.add("the menu bar wraps before \"" + title + "\"");
-        }
-        windowKeys.emplace_back(title, titles[i].second);
+    // A menu grows to its items: only the glyphs matter.
+    constexpr int kAnyWidth = 1 << 20;
+    for (const auto& [title, key] : {std::pair{kMenuAuthor, false}, {kMenuGame, true}}) {
+        faults.fits("menu title", menuFont, plainCaption(tr(title)), kAnyWidth);
+        windowKeys.emplace_back(tr(title), key);
     }
     uniqueKeys(faults, "window", windowKeys);
-
-    const HMENU game = GetSubMenu(bar, 1);
     std::vector<std::pair<std::string, bool>> menuKeys;
-    for (int i = 0; i < 4; ++i) {
-        const MenuItem& item = *kGameMenu[i];
-        std::string want = tr(item.caption);
-        if (item.shortcutCount > 0) {
-            want += "\t" + shortcutText(item.shortcuts[0]);
-        }
-        const std::string seen = menuText(game, i);
-        faults.expect(item.name, seen, want);
-        const std::string caption = seen.substr(0, seen.find('\t'));
-        // A menu grows to its items: only the glyphs matter.
-        faults.fits(item.name, menuFont, plainCaption(caption), 1 << 20);
-        menuKeys.emplace_back(caption, true);
+    for (const MenuItem* item : kGameMenu) {
+        faults.fits(item->name, menuFont, plainCaption(tr(item->caption)), kAnyWidth);
+        menuKeys.emplace_back(tr(item->caption), true);
     }
     uniqueKeys(faults, "Game menu", menuKeys);
     DeleteObject(menuFont);

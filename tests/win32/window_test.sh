@@ -39,9 +39,17 @@ wm=
 prefix=
 # The runs below change the prefix's dpi and the labels' face; the build's other tests and
 # the next run share the prefix, so each run starts from and leaves Wine's defaults.
+# Windows' Japanese UI faces, one a line, which the runs in Japanese have as the Japanese font
+# installed.
+japanese_faces='MS UI Gothic
+Meiryo UI
+Yu Gothic UI'
 default_settings() {
     "$loader" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f
     "$loader" reg delete 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS Sans Serif' /f
+    echo "$japanese_faces" | while read -r face; do
+        "$loader" reg delete 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /f
+    done
 } >/dev/null 2>&1 </dev/null
 cleanup() {
     for pid in $game $listener $wm; do
@@ -503,7 +511,62 @@ dialog_routes() { # run exit-route
 dialog_routes routes-exit exit
 dialog_routes routes-click-exit click-exit
 
-# --- Runs 10 to 12: other screen resolutions --------------------------------------------
+# --- Runs 10 to 16: every language the game speaks ---------------------------------------
+
+# The game's texts, read back, are the catalogue's; each fits its control in the face the
+# language needs, with real glyphs; Alt with Mix's key mixes and the Game menu's keys undo; a
+# solve by Press gives the count in the language's plural. Wine takes the user's language from
+# the locale, made here for each language since a machine may have no locale but C.
+"$loader" reg delete 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS Sans Serif' /f \
+    >/dev/null 2>&1 </dev/null || true
+while read -r face; do
+    "$loader" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ \
+        /d IPAGothic /f >>"$work/reg-japanese.log" 2>&1 </dev/null || fail "cannot map $face"
+done <<EOF
+$japanese_faces
+EOF
+locales=$work/locales
+for language in $("$probe" languages); do
+    locale=$(grep -E -m 1 "^${language}(_[A-Z]+)?\.UTF-8 UTF-8\$" /usr/share/i18n/SUPPORTED |
+        cut -d ' ' -f 1) || true
+    [ -n "$locale" ] || fail "$language: no UTF-8 locale in /usr/share/i18n/SUPPORTED"
+    localedef -c -i "${locale%.UTF-8}" -f UTF-8 "$locales/$locale" \
+        >"$work/localedef-$language.log" 2>&1 || true
+    [ -d "$locales/$locale" ] || fail "$language: cannot make the locale $locale"
+    export LOCPATH="$locales" LC_ALL="$locale" TOVRIN_TEST_LANGUAGE="$language"
+
+    start_game "language-$language"
+    acc "texts-$language" texts
+    acc "menuline-$language" menuline
+    "$probe" window "$window" "$dpi" "$work/acc-menuline-$language.txt"
+    bells_now=$(rung)
+    key=$("$probe" key mix)
+    xdotool key "alt+$key"
+    board=$(changed "$layout" 4 "$language: Alt+$key")
+    expect "$board" "$bells_now" "$language: Alt+$key mixes without a bell"
+    "$probe" fresh "$board" 17 "$language: Alt+$key"
+
+    solution=$("$probe" solve "$board")
+    acc "solve-$language" press moves $solution
+    "$probe" caption "$window" "$("$probe" solvedcaption "$board" $solution)"
+    acc "solved-$language" named 17 "$("$probe" solvedname "$board" $solution)"
+    # The Game menu by its access key, then Undo by its own, opens the board again.
+    xdotool key "alt+$("$probe" key game)"
+    sleep 0.3
+    xdotool key "$("$probe" key undo)"
+    changed "$solved" 4 "$language: Undo through the Game menu's access keys" >/dev/null
+    "$probe" caption "$window" Tovrin
+
+    open_dialog "$language: Author"
+    acc "labels-$language" labels
+    xdotool key Escape
+    expect_dialog_closed "$language: Esc"
+    xdotool key Escape
+    expect_end "$language: Esc"
+    unset LOCPATH LC_ALL TOVRIN_TEST_LANGUAGE
+done
+
+# --- Runs 17 to 19: other screen resolutions --------------------------------------------
 
 for dpi in 120 144 192; do
     "$loader" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \

@@ -50,7 +50,8 @@
 //   winprobe stray SHOWN               clicks that leave the shortest ways, as few as may be:
 //                                      the first of two tiles that can slide that is off them
 //   winprobe languages                 the game's languages, one a line
-//   winprobe mixkey                    Mix's access key, as an X keysym
+//   winprobe key mix|game|undo         the access key of Mix, the Game menu or its Undo, as
+//                                      an X keysym
 //   winprobe solvedcaption START C...  the caption after clicks on C... from the mix START and a
 //                                      shortest way home: "Tovrin - Solved in M moves; ..."
 //   winprobe solvedname START C...     the completion cell's spoken name then
@@ -939,6 +940,27 @@ int hint(const Shown& board, const std::string& heardFile, const std::string& fr
     return 0;
 }
 
+// The X keysym of a caption's access key, which xdotool types: the letter itself where it is
+// ASCII, else the keysym that X's own table gives the letter ("Cyrillic_es" for U+0441), which
+// a layout for that script has, where a Unicode keysym would reach Wine as no letter.
+int accessKeysym(const char* caption) {
+    const char32_t key = tovrin::controls::accessKey(tovrin::i18n::tr(caption));
+    if (key < 0x80) {
+        std::printf("%c\n", static_cast<char>(key));
+        return 0;
+    }
+    char unicode[16];
+    std::snprintf(unicode, sizeof(unicode), "/* U+%04X ", static_cast<unsigned>(key));
+    std::ifstream table("/usr/include/X11/keysymdef.h");
+    for (std::string line; std::getline(table, line);) {
+        if (line.rfind("#define XK_", 0) == 0 && line.find(unicode) != std::string::npos) {
+            std::printf("%s\n", line.substr(11, line.find_first_of(" \t", 11) - 11).c_str());
+            return 0;
+        }
+    }
+    fail(std::string("no keysym for the access key of ") + caption);
+}
+
 std::vector<std::string> rest(int argc, char* argv[], int from) {
     return std::vector<std::string>(argv + from, argv + argc);
 }
@@ -956,12 +978,12 @@ int main(int argc, char* argv[]) {
         }
         return 0;
     }
-    if (command == "mixkey" && argc == 2) {
-        // The X keysym of Mix's access key: a Unicode keysym, as Xlib names one beyond Latin-1.
-        const char32_t key =
-            tovrin::controls::accessKey(tovrin::i18n::tr(tovrin::controls::kCmdMix.caption));
-        std::printf(key < 0x100 ? "%c\n" : "U%04X\n", static_cast<unsigned>(key));
-        return 0;
+    if (command == "key" && argc == 3) {
+        const std::string which = argv[2];
+        using namespace tovrin::controls;
+        return accessKeysym(which == "mix"    ? kCmdMix.caption
+                            : which == "game" ? kMenuGame
+                                              : kMnuUndo.caption);
     }
     const auto args = [argc](int n) { return argc == n + 2; };
     if (command == "wm" && args(0)) {

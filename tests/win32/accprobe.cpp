@@ -43,8 +43,16 @@
 //                         alone on a line
 //   accprobe labels [wider]
 //                         the author dialog's labels: the name starts where "Written by : "
-//                         ends, and each is as wide as its text in the table's font; with
-//                         "wider", that text must also run past the name's place in the table
+//                         ends, each exactly as wide as its text in the font the language needs,
+//                         with a glyph for every letter, inside the dialog; with "wider", that
+//                         text must also run past the name's place in the table
+//   accprobe texts        the caption, the cells' names, descriptions and action, the hidden start
+//                         button's name and how to play, Mix's and Exit's captions and names are
+//                         the catalogue's; Mix and Exit fit their text in the font the language
+//                         needs, and the menus' texts have glyphs in the menu font; access keys
+//                         unique within the window and the Game menu
+// Texts are expected in the language TOVRIN_TEST_LANGUAGE names (English if unset), as the core
+// gives them.
 #include "commands.h"
 #include "controls.h"
 #include "shown.h"

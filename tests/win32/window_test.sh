@@ -6,7 +6,8 @@
 # Hint, Solve by its shortcuts, access keys and clicks, greyed items, the solved count in the
 # caption), status 0 on every way out, a screen reader's game through the accessibility layer
 # (MSAA) from another process, and every command by every route under the author dialog, where
-# none may act, and after it, where each must.
+# none may act, and after it, where each must; then the game in each of its languages, its
+# texts read back against the catalogue.
 #   window_test.sh WINE_LOADER WINE_PREFIX TOVRIN_EXE WORK_FOLDER SOURCE_FOLDER ACCPROBE_EXE
 #                  CATALOGUES_CPP
 # This script starts and stops the programs and sends the input; the probes beside it read the

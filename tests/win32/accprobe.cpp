@@ -60,6 +60,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -246,7 +247,11 @@ int pictureOf(const std::string& name) {
             return k;
         }
     }
-    const std::string solved = tovrin::controls::cellSpokenName(17) + ". Solved in ";
+    // What the completion mark's name says before its count: what two counts have in common.
+    const std::string one = tovrin::controls::completionSpokenName(1, 1);
+    const std::string other = tovrin::controls::completionSpokenName(22, 7);
+    const std::string solved(
+        one.begin(), std::mismatch(one.begin(), one.end(), other.begin(), other.end()).first);
     return name.compare(0, solved.size(), solved) == 0 ? 17 : -1;
 }
 
@@ -254,7 +259,7 @@ int pictureOf(const std::string& name) {
 bool isHint(const std::string& text) {
     for (int way = 0; way < 4; ++way) {
         for (int tile = 1; tile <= 8; ++tile) {
-            for (int left = 1; left <= 31; ++left) { // the longest shortest way has 31 moves
+            for (int left = 1; left <= 99; ++left) { // beyond the longest way home
                 const tovrin::Hint hint{static_cast<tovrin::Tile>(tile), 0,
                                         static_cast<tovrin::Slide>(way), left};
                 if (tovrin::controls::hintText(hint) == text) {
@@ -915,6 +920,92 @@ Measured measure(HFONT font, const std::string& text) {
     return out;
 }
 
+// The dark pixels of a w x h image, 32-bit top-down, inside a margin of `inset`: the ink of a
+// button's text, without the button's edges.
+std::vector<bool> inkOf(const std::uint32_t* pixels, int w, int h, int inset) {
+    std::vector<bool> ink(static_cast<std::size_t>(w * h), false);
+    for (int y = inset; y < h - inset; ++y) {
+        for (int x = inset; x < w - inset; ++x) {
+            const std::uint32_t p = pixels[y * w + x];
+            const int light = static_cast<int>(((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF));
+            ink[static_cast<std::size_t>(y * w + x)] = light < 3 * 96;
+        }
+    }
+    return ink;
+}
+
+// A 32-bit top-down bitmap of w x h selected into a memory DC, and its pixels.
+struct Canvas {
+    Canvas(int width, int height) : w(width), h(height) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = w;
+        info.bmiHeader.biHeight = -h;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        dc = CreateCompatibleDC(nullptr);
+        void* memory = nullptr;
+        bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &memory, nullptr, 0);
+        bits = static_cast<std::uint32_t*>(memory);
+        old = SelectObject(dc, bitmap);
+    }
+    ~Canvas() {
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    int w, h;
+    HDC dc;
+    HBITMAP bitmap;
+    HGDIOBJ old;
+    std::uint32_t* bits = nullptr;
+};
+
+// How alike the text on a button on the screen is to `caption` drawn in `font` as a push button
+// centres it: the larger share of ink the two have in common, over small shifts, of the ink
+// either has. Another face, boxes for letters or another text share little.
+double textLikeness(HWND button, HFONT font, const std::wstring& caption) {
+    RECT r;
+    GetClientRect(button, &r);
+    MapWindowPoints(button, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    Canvas seen(w, h), drawn(w, h);
+    HDC screen = GetDC(nullptr);
+    BitBlt(seen.dc, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    RECT all{0, 0, w, h};
+    FillRect(drawn.dc, &all, GetSysColorBrush(COLOR_BTNFACE));
+    SetBkMode(drawn.dc, TRANSPARENT);
+    SetTextColor(drawn.dc, GetSysColor(COLOR_BTNTEXT));
+    HGDIOBJ old = SelectObject(drawn.dc, font);
+    DrawTextW(drawn.dc, caption.c_str(), -1, &all,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_HIDEPREFIX);
+    SelectObject(drawn.dc, old);
+    constexpr int kEdge = 3;
+    const std::vector<bool> a = inkOf(seen.bits, w, h, kEdge), b = inkOf(drawn.bits, w, h, kEdge);
+    double best = 0;
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            int both = 0, either = 0;
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const bool inA = a[static_cast<std::size_t>(y * w + x)];
+                    const int bx = x + dx, by = y + dy;
+                    const bool inB = bx >= 0 && bx < w && by >= 0 && by < h &&
+                                     b[static_cast<std::size_t>(by * w + bx)];
+                    both += inA && inB;
+                    either += inA || inB;
+                }
+            }
+            best = std::max(best, either == 0 ? 0.0 : static_cast<double>(both) / either);
+        }
+    }
+    return best;
+}
+
 // Faults found so far, each printed as it is found; the check fails at the end if any.
 struct Faults {
     std::vector<std::string> found;
@@ -1042,6 +1133,9 @@ int labels(bool wider) {
     return 0;
 }
 
+// How alike a button's text on the screen must be to the text drawn here.
+constexpr double kLikeText = 0.7;
+
 // The game's texts as it shows them and a screen reader reads them, against the catalogue of
 // the language set: the caption, the cells, the hidden start button, Mix and Exit, the menus;
 // each button's text fits it in the face the language needs, with a glyph for every letter,
@@ -1089,6 +1183,13 @@ int texts() {
         GetClientRect(hwnd, &client);
         // The button's edge and its focus rectangle take 4 pixels a side.
         faults.fits(button->name, font, plainCaption(caption), client.right - 8);
+        // What the player sees is that text in that font.
+        const double likeness = textLikeness(hwnd, font, wide(caption));
+        std::printf("    %s on the screen: %.2f like its text in the language's font\n",
+                    button->name, likeness);
+        if (likeness < kLikeText) {
+            faults.add(std::string(button->name) + " on the screen is not its text in the font");
+        }
         windowKeys.emplace_back(caption, true);
     }
     DeleteObject(font);

@@ -527,6 +527,7 @@ done <<EOF
 $japanese_faces
 EOF
 locales=$work/locales
+mkdir -p "$locales"
 for language in $("$probe" languages); do
     locale=$(grep -E -m 1 "^${language}(_[A-Z]+)?\.UTF-8 UTF-8\$" /usr/share/i18n/SUPPORTED |
         cut -d ' ' -f 1) || true

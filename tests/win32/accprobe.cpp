@@ -70,6 +70,7 @@
 #include <oleacc.h>
 #include <optional>
 #include <set>
+#include <shellapi.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1224,8 +1225,22 @@ int texts() {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int, char*[]) {
     _setmode(_fileno(stdout), _O_BINARY); // "\n", not "\r\n", for the tools that read it
+    // The arguments in UTF-8, as the texts they are compared with: main's own are in the ANSI
+    // code page, which has no room for most languages' letters.
+    int argc = 0;
+    LPWSTR* wideArgs = CommandLineToArgvW(GetCommandLineW(), &argc);
+    std::vector<std::string> args;
+    for (int i = 0; i < argc; ++i) {
+        args.push_back(tovrin::win32::utf8(wideArgs[i]));
+    }
+    LocalFree(wideArgs);
+    std::vector<char*> pointers;
+    for (std::string& arg : args) {
+        pointers.push_back(arg.data());
+    }
+    char** argv = pointers.data();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     // The language the game is to speak, which the test sets beside the locale: never chosen
     // here as the game chooses it, so that a wrong choice shows.

@@ -40,15 +40,18 @@ wm=
 prefix=
 # The runs below change the prefix's dpi and the labels' face; the build's other tests and
 # the next run share the prefix, so each run starts from and leaves Wine's defaults.
-# Windows' Japanese UI faces, one a line, which the runs in Japanese have as the Japanese font
-# installed.
-japanese_faces='MS UI Gothic
-Meiryo UI
+# Windows' proportional Japanese UI faces, one a line, which the game picks for Japanese: in the
+# runs in every language, the proportional Japanese font installed. A Japanese system's own UI
+# face, which its menus and message boxes use, is the fixed-pitch one, in the Japanese run only:
+# mapped everywhere, it would be every language's fallback for the system's missing faces. A
+# game that does not pick its own face for Japanese so draws in another.
+japanese_faces='Meiryo UI
 Yu Gothic UI'
+japanese_system_face='MS UI Gothic'
 default_settings() {
     "$loader" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f
     "$loader" reg delete 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS Sans Serif' /f
-    echo "$japanese_faces" | while read -r face; do
+    printf '%s\n%s\n' "$japanese_faces" "$japanese_system_face" | while read -r face; do
         "$loader" reg delete 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /f
     done
 } >/dev/null 2>&1 </dev/null
@@ -522,7 +525,7 @@ dialog_routes routes-click-exit click-exit
     >/dev/null 2>&1 </dev/null || true
 while read -r face; do
     "$loader" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ \
-        /d IPAGothic /f >>"$work/reg-japanese.log" 2>&1 </dev/null || fail "cannot map $face"
+        /d IPAPGothic /f >>"$work/reg-japanese.log" 2>&1 </dev/null || fail "cannot map $face"
 done <<EOF
 $japanese_faces
 EOF
@@ -536,6 +539,14 @@ for language in $("$probe" languages); do
         >"$work/localedef-$language.log" 2>&1 || true
     [ -d "$locales/$locale" ] || fail "$language: cannot make the locale $locale"
     export LOCPATH="$locales" LC_ALL="$locale" TOVRIN_TEST_LANGUAGE="$language"
+    if [ "$language" = ja ]; then
+        "$loader" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$japanese_system_face" \
+            /t REG_SZ /d IPAGothic /f >>"$work/reg-japanese.log" 2>&1 </dev/null ||
+            fail "cannot map $japanese_system_face"
+    else
+        "$loader" reg delete 'HKCU\Software\Wine\Fonts\Replacements' /v \
+            "$japanese_system_face" /f >/dev/null 2>&1 </dev/null || true
+    fi
 
     start_game "language-$language"
     acc "texts-$language" texts

@@ -49,8 +49,9 @@
 //   accprobe texts        the caption, the cells' names, descriptions and action, the hidden start
 //                         button's name and how to play, Mix's and Exit's captions and names are
 //                         the catalogue's; Mix and Exit fit their text in the font the language
-//                         needs, and the menus' texts have glyphs in the menu font; access keys
-//                         unique within the window and the Game menu
+//                         needs and show it on the screen in that font, and the menus' texts have
+//                         glyphs in the menu font; access keys unique within the window and the
+//                         Game menu
 // Texts are expected in the language TOVRIN_TEST_LANGUAGE names (English if unset), as the core
 // gives them.
 #include "commands.h"

@@ -7,11 +7,13 @@ cd "$(dirname "$0")/.."
 
 # The cross compiler and GoogleTest's sources; Wine, with the X libraries its windows use; a
 # virtual display, a window manager, X tools and the host compiler with Xlib for the real
-# window's helper; icoutils and MinGW's binutils to read the program file back.
+# window's helper; icoutils and MinGW's binutils to read the program file back; the locales'
+# sources, from which the window test makes each language's locale.
 sh scripts/deps.sh ca-certificates cmake ninja-build gettext g++-mingw-w64-x86-64-posix \
     binutils-mingw-w64-x86-64 googletest wine wine64 libxcursor1 libxi6 libxrandr2 \
     libxrender1 libxinerama1 libxcomposite1 libxfixes3 fonts-dejavu-core fonts-ipafont-gothic \
-    fonts-liberation2 xvfb xauth openbox xdotool x11-utils g++ libx11-dev libxfixes-dev icoutils binutils
+    fonts-liberation2 xvfb xauth openbox xdotool x11-utils g++ libx11-dev libxfixes-dev \
+    icoutils binutils locales
 
 # The toolchain is taken only when the folder is first configured; CMake ignores it after.
 toolchain=

@@ -43,8 +43,17 @@
 //                         alone on a line
 //   accprobe labels [wider]
 //                         the author dialog's labels: the name starts where "Written by : "
-//                         ends, and each is as wide as its text in the table's font; with
-//                         "wider", that text must also run past the name's place in the table
+//                         ends, each exactly as wide as its text in the font the language needs,
+//                         with a glyph for every letter, inside the dialog; with "wider", that
+//                         text must also run past the name's place in the table
+//   accprobe texts        the caption, the cells' names, descriptions and action, the hidden start
+//                         button's name and how to play, Mix's and Exit's captions and names are
+//                         the catalogue's; Mix and Exit fit their text in the font the language
+//                         needs and show it on the screen in that font, and the menus' texts have
+//                         glyphs in the menu font; access keys unique within the window and the
+//                         Game menu
+// Texts are expected in the language TOVRIN_TEST_LANGUAGE names (English if unset), as the core
+// gives them.
 #include "commands.h"
 #include "controls.h"
 #include "shown.h"
@@ -52,6 +61,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -61,12 +71,14 @@
 #include <oleacc.h>
 #include <optional>
 #include <set>
+#include <shellapi.h>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
+using tovrin::i18n::tr;
 using tovrin::test::Shown;
 using tovrin::test::shownText;
 using tovrin::win32::wide;
@@ -85,11 +97,7 @@ void ok(const std::string& what) {
 }
 
 std::string narrow(const std::wstring& text) {
-    std::string out;
-    for (wchar_t c : text) {
-        out += c < 128 ? static_cast<char>(c) : '?';
-    }
-    return out;
+    return tovrin::win32::utf8(text);
 }
 
 int number(const char* text) {
@@ -241,8 +249,28 @@ int pictureOf(const std::string& name) {
             return k;
         }
     }
-    const std::string solved = tovrin::controls::cellSpokenName(17) + ". Solved in ";
+    // What the completion mark's name says before its count: what two counts have in common.
+    const std::string one = tovrin::controls::completionSpokenName(1, 1);
+    const std::string other = tovrin::controls::completionSpokenName(22, 7);
+    const std::string solved(
+        one.begin(), std::mismatch(one.begin(), one.end(), other.begin(), other.end()).first);
     return name.compare(0, solved.size(), solved) == 0 ? 17 : -1;
+}
+
+// Whether `text` is a hint the game can give, in the language set.
+bool isHint(const std::string& text) {
+    for (int way = 0; way < 4; ++way) {
+        for (int tile = 1; tile <= 8; ++tile) {
+            for (int left = 1; left <= 99; ++left) { // beyond the longest way home
+                const tovrin::Hint hint{static_cast<tovrin::Tile>(tile), 0,
+                                        static_cast<tovrin::Slide>(way), left};
+                if (tovrin::controls::hintText(hint) == text) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 // What a screen reader reads of one cell.
@@ -287,9 +315,9 @@ std::string shownOrNames(const std::vector<Seen>& seen) {
     return out;
 }
 
-// Where a screen reader says a cell stands, written out here apart from the game's table.
+// Where a screen reader says a cell stands.
 std::string placeText(int cell) {
-    return "Row " + std::to_string(cell / 5) + ", column " + std::to_string(cell % 5 + 1);
+    return tovrin::controls::cellSpokenPlace(cell / 5 - 1, cell % 5);
 }
 
 int readLayout() {
@@ -336,7 +364,8 @@ int checkBoard(const std::string& what, const std::string& want, const std::stri
                     height, there ? "same" : "differs");
         object->Release();
         const long wantState = unavailable.count(cell.number) != 0 ? STATE_SYSTEM_UNAVAILABLE : 0;
-        if (role != ROLE_SYSTEM_PUSHBUTTON || state != wantState || action != "Press" || !there) {
+        if (role != ROLE_SYSTEM_PUSHBUTTON || state != wantState ||
+            action != tr(tovrin::controls::kPressAction) || !there) {
             faults += " " + std::to_string(cell.number);
         }
         names[i] = pictureOf(name);
@@ -365,10 +394,8 @@ int readStart() {
     const std::string description = text(object, &IAccessible::get_accDescription);
     object->Release();
     std::printf("    name \"%s\"\n    description \"%s\"\n", name.c_str(), description.c_str());
-    const std::string begins = "Put tiles 1 to 8 in reading order", ends = "Esc ends the game.";
-    if (name != "Tovrin, a sliding-tile puzzle" || description.rfind(begins, 0) != 0 ||
-        description.size() < ends.size() ||
-        description.compare(description.size() - ends.size(), ends.size(), ends) != 0) {
+    if (name != tr(tovrin::controls::kCmdNoneSpokenName) ||
+        description != tr(tovrin::controls::kCmdNoneSpokenDescription)) {
         fail("the focus at start does not say what the game is and how to play");
     }
     ok("the focus at start says what the game is and how to play");
@@ -821,7 +848,7 @@ int acts(int count, char* names[]) {
                     hinted = after.cells[c].description;
                 }
             }
-            if (shownOf(after.cells) != from || hints != 1 || hinted.rfind("Slide tile ", 0) != 0) {
+            if (shownOf(after.cells) != from || hints != 1 || !isHint(hinted)) {
                 fail("hint gave no hint:" + changes(before, after, game.board));
             }
             done = "\"" + hinted + "\"";
@@ -867,77 +894,362 @@ int acts(int count, char* names[]) {
     return 0;
 }
 
+// A text in a font: how wide it is, and how many of its letters the font has no glyph for.
+struct Measured {
+    SIZE size{};
+    int missing = 0;
+    std::string face;
+};
+
+Measured measure(HFONT font, const std::string& text) {
+    const std::wstring letters = wide(text);
+    const int length = static_cast<int>(letters.size());
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    Measured out;
+    GetTextExtentPoint32W(dc, letters.c_str(), length, &out.size);
+    std::vector<WORD> glyphs(letters.size());
+    if (GetGlyphIndicesW(dc, letters.c_str(), length, glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS) ==
+        GDI_ERROR) {
+        out.missing = length;
+    }
+    out.missing += static_cast<int>(std::count(glyphs.begin(), glyphs.end(), WORD{0xFFFF}));
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    out.face = narrow(face);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return out;
+}
+
+// The dark pixels of a w x h image, 32-bit top-down, inside a margin of `inset`: the ink of a
+// button's text, without the button's edges.
+std::vector<bool> inkOf(const std::uint32_t* pixels, int w, int h, int inset) {
+    std::vector<bool> ink(static_cast<std::size_t>(w * h), false);
+    for (int y = inset; y < h - inset; ++y) {
+        for (int x = inset; x < w - inset; ++x) {
+            const std::uint32_t p = pixels[y * w + x];
+            const int light = static_cast<int>(((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF));
+            ink[static_cast<std::size_t>(y * w + x)] = light < 3 * 96;
+        }
+    }
+    return ink;
+}
+
+// A 32-bit top-down bitmap of w x h selected into a memory DC, and its pixels.
+struct Canvas {
+    Canvas(int width, int height) : w(width), h(height) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = w;
+        info.bmiHeader.biHeight = -h;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        dc = CreateCompatibleDC(nullptr);
+        void* memory = nullptr;
+        bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &memory, nullptr, 0);
+        bits = static_cast<std::uint32_t*>(memory);
+        old = SelectObject(dc, bitmap);
+    }
+    ~Canvas() {
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    int w, h;
+    HDC dc;
+    HBITMAP bitmap;
+    HGDIOBJ old;
+    std::uint32_t* bits = nullptr;
+};
+
+// How alike the text on a button on the screen is to `caption` drawn in `font` as a push button
+// centres it: the larger share of ink the two have in common, over small shifts, of the ink
+// either has. Another face, boxes for letters or another text share little.
+double textLikeness(HWND button, HFONT font, const std::wstring& caption) {
+    RECT r;
+    GetClientRect(button, &r);
+    MapWindowPoints(button, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    Canvas seen(w, h), drawn(w, h);
+    HDC screen = GetDC(nullptr);
+    BitBlt(seen.dc, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    RECT all{0, 0, w, h};
+    FillRect(drawn.dc, &all, GetSysColorBrush(COLOR_BTNFACE));
+    SetBkMode(drawn.dc, TRANSPARENT);
+    SetTextColor(drawn.dc, GetSysColor(COLOR_BTNTEXT));
+    HGDIOBJ old = SelectObject(drawn.dc, font);
+    DrawTextW(drawn.dc, caption.c_str(), -1, &all,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_HIDEPREFIX);
+    SelectObject(drawn.dc, old);
+    constexpr int kEdge = 3;
+    const std::vector<bool> a = inkOf(seen.bits, w, h, kEdge), b = inkOf(drawn.bits, w, h, kEdge);
+    double best = 0;
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            int both = 0, either = 0;
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const bool inA = a[static_cast<std::size_t>(y * w + x)];
+                    const int bx = x + dx, by = y + dy;
+                    const bool inB = bx >= 0 && bx < w && by >= 0 && by < h &&
+                                     b[static_cast<std::size_t>(by * w + bx)];
+                    both += inA && inB;
+                    either += inA || inB;
+                }
+            }
+            best = std::max(best, either == 0 ? 0.0 : static_cast<double>(both) / either);
+        }
+    }
+    return best;
+}
+
+// Faults found so far, each printed as it is found; the check fails at the end if any.
+struct Faults {
+    std::vector<std::string> found;
+    void add(const std::string& fault) {
+        std::printf("    fault: %s\n", fault.c_str());
+        found.push_back(fault);
+    }
+    void expect(const std::string& what, const std::string& seen, const std::string& want) {
+        std::printf("    %s: \"%s\"\n", what.c_str(), seen.c_str());
+        if (seen != want) {
+            add(what + " is \"" + seen + "\", not \"" + want + "\"");
+        }
+    }
+    // `text` fits `available` pixels in `font`, with a glyph for every letter.
+    void fits(const std::string& what, HFONT font, const std::string& text, int available) {
+        const Measured m = measure(font, text);
+        std::printf("    %s \"%s\": %ld of %d pixels in %s, %d missing glyphs\n", what.c_str(),
+                    text.c_str(), m.size.cx, available, m.face.c_str(), m.missing);
+        if (m.size.cx > available) {
+            add(what + " \"" + text + "\" is " + std::to_string(m.size.cx) + " pixels wide in " +
+                m.face + ", " + std::to_string(available) + " available");
+        }
+        if (m.missing != 0) {
+            add(what + " \"" + text + "\": " + std::to_string(m.missing) +
+                " letters with no glyph in " + m.face);
+        }
+    }
+    void check(const std::string& what) {
+        if (!found.empty()) {
+            fail(what + ": " + std::to_string(found.size()) +
+                 " faults, the first: " + found.front());
+        }
+        ok(what);
+    }
+};
+
+// Access keys unique among `captions`, which `need` says must each have one.
+void uniqueKeys(Faults& faults, const std::string& where,
+                const std::vector<std::pair<std::string, bool>>& captions) {
+    std::set<char32_t> keys;
+    for (const auto& [caption, need] : captions) {
+        const char32_t key = tovrin::controls::accessKey(caption);
+        if (key == 0 && need) {
+            faults.add(where + ": \"" + caption + "\" has no access key");
+        } else if (key != 0 && !keys.insert(key).second) {
+            faults.add(where + ": the access key of \"" + caption + "\" is taken");
+        }
+    }
+}
+
 int labels(bool wider) {
-    const HWND dialog = FindWindowW(nullptr, wide(tovrin::controls::kAuthSpokenName).c_str());
+    using tovrin::controls::kLabel1, tovrin::controls::kLabel4;
+    const HWND dialog = FindWindowW(nullptr, wide(tr(tovrin::controls::kAuthSpokenName)).c_str());
     if (dialog == nullptr) {
-        fail("no author dialog");
+        fail("no author dialog named \"" + std::string(tr(tovrin::controls::kAuthSpokenName)) +
+             "\"");
     }
     struct Label {
         const tovrin::controls::Label& control;
+        std::string caption;
         HWND hwnd = nullptr;
         RECT place{};
-        SIZE text{};
     };
-    std::array<Label, 2> found{Label{tovrin::controls::kLabel1}, Label{tovrin::controls::kLabel4}};
+    std::array<Label, 2> found{Label{kLabel1, tr(kLabel1.caption)},
+                               Label{kLabel4, kLabel4.caption}};
     for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
          child = GetWindow(child, GW_HWNDNEXT)) {
-        wchar_t caption[64] = {};
-        GetWindowTextW(child, caption, 64);
         for (Label& label : found) {
-            if (caption == wide(label.control.caption)) {
+            if (narrow(tovrin::win32::windowText(child)) == label.caption) {
                 label.hwnd = child;
             }
         }
     }
-    // The dialog's own dpi: twips and points at the dpi the game laid it out at.
+    // The dialog's own dpi: twips and points at the dpi the game laid it out at; the font the
+    // labels must be in for the language.
     const UINT dpi = GetDpiForWindow(dialog);
-    HDC dc = GetDC(nullptr);
     HFONT font = tovrin::win32::makeFont(tovrin::controls::kLabelFontFamily,
                                          tovrin::controls::kLabelFontPoints, true, dpi);
-    HGDIOBJ old = SelectObject(dc, font);
-    wchar_t face[LF_FACESIZE] = {};
-    GetTextFaceW(dc, LF_FACESIZE, face);
-    for (Label& label : found) {
+    RECT client;
+    GetClientRect(dialog, &client);
+    Faults faults;
+    std::array<Measured, 2> text{};
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        Label& label = found[i];
         if (label.hwnd == nullptr) {
-            fail(std::string("no label \"") + label.control.caption + "\"");
+            fail("no label \"" + label.caption + "\"");
         }
         GetWindowRect(label.hwnd, &label.place);
         MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&label.place), 2);
-        const std::wstring caption = wide(label.control.caption);
-        GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &label.text);
-        std::printf("    %s \"%s\": %ld to %ld, text %ld wide in %s; table %d to %d\n",
-                    label.control.name, label.control.caption, label.place.left, label.place.right,
-                    label.text.cx, narrow(face).c_str(),
+        text[i] = measure(font, label.caption);
+        std::printf("    %s \"%s\": %ld to %ld, text %ld wide in %s; table %d to %d; dialog %ld\n",
+                    label.control.name, label.caption.c_str(), label.place.left, label.place.right,
+                    text[i].size.cx, text[i].face.c_str(),
                     tovrin::win32::px(label.control.place.left, dpi),
-                    tovrin::win32::px(label.control.place.left + label.control.place.width, dpi));
-    }
-    SelectObject(dc, old);
-    DeleteObject(font);
-    ReleaseDC(nullptr, dc);
-    for (const Label& label : found) {
-        if (label.place.right - label.place.left < label.text.cx) {
-            fail(std::string(label.control.name) + " is narrower than its text");
+                    tovrin::win32::px(label.control.place.left + label.control.place.width, dpi),
+                    client.right);
+        // As wide as its text in the language's font: a label in another font differs.
+        if (label.place.right - label.place.left != text[i].size.cx) {
+            faults.add(std::string(label.control.name) + " is " +
+                       std::to_string(label.place.right - label.place.left) +
+                       " pixels wide, its text " + std::to_string(text[i].size.cx) + " in " +
+                       text[i].face);
+        }
+        if (text[i].missing != 0) {
+            faults.add(label.caption + ": letters with no glyph in " + text[i].face);
+        }
+        if (label.place.right > client.right) {
+            faults.add(std::string(label.control.name) + " runs past the dialog's edge, " +
+                       std::to_string(label.place.right) + " of " + std::to_string(client.right));
         }
     }
-    const int tablePlace = tovrin::win32::px(tovrin::controls::kLabel4.place.left, dpi);
-    if (wider && found[0].place.left + found[0].text.cx <= tablePlace) {
-        fail("\"Written by : \" ends before the name's place in the table: no wider face here");
+    DeleteObject(font);
+    const int tablePlace = tovrin::win32::px(kLabel4.place.left, dpi);
+    if (wider && found[0].place.left + text[0].size.cx <= tablePlace) {
+        fail("\"" + found[0].caption +
+             "\" ends before the name's place in the table: no wider face");
     }
     const int start = std::max(tablePlace, static_cast<int>(found[0].place.right));
     if (found[1].place.left != start) {
-        fail("Label4 starts at " + std::to_string(found[1].place.left) + ", not " +
-             std::to_string(start));
+        faults.add("Label4 starts at " + std::to_string(found[1].place.left) + ", not " +
+                   std::to_string(start));
     }
-    ok(std::string(wider ? "in a wider face, " : "") +
-       "Label4 starts where Label1 ends, each as wide as its text");
+    faults.check(std::string(wider ? "in a wider face, " : "") +
+                 "Label4 starts where Label1 ends, each as wide as its text, inside the dialog");
+    return 0;
+}
+
+// How alike a button's text on the screen must be to the text drawn here.
+constexpr double kLikeText = 0.7;
+
+// The game's texts as it shows them and a screen reader reads them, against the catalogue of
+// the language set: the caption, the cells, the hidden start button, Mix and Exit, the menus;
+// each button's text fits it in the face the language needs, with a glyph for every letter,
+// and so do the menus' in the menu face; access keys unique within the window and the Game menu.
+int texts() {
+    using namespace tovrin::controls;
+    using tovrin::win32::kIdCmdExit, tovrin::win32::kIdCmdMix, tovrin::win32::kIdCmdNone;
+    const HWND window = gameWindow();
+    Faults faults;
+    faults.expect("caption", narrow(tovrin::win32::windowText(window)), kFormCaption);
+
+    for (const Cell& cell : cells(window)) {
+        IAccessible* object = objectOf(cell.hwnd);
+        const std::string at = "cell " + std::to_string(cell.number);
+        const std::string name = text(object, &IAccessible::get_accName);
+        std::printf("    %s: \"%s\"\n", at.c_str(), name.c_str());
+        if (pictureOf(name) < 0) {
+            faults.add(at + " is named \"" + name + "\", no picture's name");
+        }
+        faults.expect(at + " description", text(object, &IAccessible::get_accDescription),
+                      placeText(cell.number));
+        faults.expect(at + " action", text(object, &IAccessible::get_accDefaultAction),
+                      tr(kPressAction));
+        object->Release();
+    }
+    const HWND none = GetDlgItem(window, kIdCmdNone);
+    IAccessible* start = objectOf(none);
+    faults.expect("start name", text(start, &IAccessible::get_accName), tr(kCmdNoneSpokenName));
+    faults.expect("start description", text(start, &IAccessible::get_accDescription),
+                  tr(kCmdNoneSpokenDescription));
+    start->Release();
+
+    const UINT dpi = GetDpiForWindow(window);
+    HFONT font = tovrin::win32::messageFont(dpi);
+    std::vector<std::pair<std::string, bool>> windowKeys;
+    for (const auto& [id, button] : {std::pair{kIdCmdMix, &kCmdMix}, {kIdCmdExit, &kCmdExit}}) {
+        const HWND hwnd = GetDlgItem(window, id);
+        const std::string caption = narrow(tovrin::win32::windowText(hwnd));
+        faults.expect(button->name, caption, tr(button->caption));
+        IAccessible* object = objectOf(hwnd);
+        faults.expect(std::string(button->name) + " spoken",
+                      text(object, &IAccessible::get_accName), plainCaption(tr(button->caption)));
+        object->Release();
+        RECT client;
+        GetClientRect(hwnd, &client);
+        // The button's edge and its focus rectangle take 4 pixels a side.
+        faults.fits(button->name, font, plainCaption(caption), client.right - 8);
+        // What the player sees is that text in that font.
+        const double likeness = textLikeness(hwnd, font, wide(caption));
+        std::printf("    %s on the screen: %.2f like its text in the language's font\n",
+                    button->name, likeness);
+        if (likeness < kLikeText) {
+            faults.add(std::string(button->name) + " on the screen is not its text in the font");
+        }
+        windowKeys.emplace_back(caption, true);
+    }
+    DeleteObject(font);
+
+    // Wine keeps a menu in its own process, where no other program reads it: the menus' texts
+    // are the catalogue's, the bar's one line the window check's, Alt with their keys the
+    // window test's.
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, dpi);
+    HFONT menuFont = CreateFontIndirectW(&metrics.lfMenuFont);
+    // A menu grows to its items: only the glyphs matter.
+    constexpr int kAnyWidth = 1 << 20;
+    for (const auto& [title, key] : {std::pair{kMenuAuthor, false}, {kMenuGame, true}}) {
+        faults.fits("menu title", menuFont, plainCaption(tr(title)), kAnyWidth);
+        windowKeys.emplace_back(tr(title), key);
+    }
+    uniqueKeys(faults, "window", windowKeys);
+    std::vector<std::pair<std::string, bool>> menuKeys;
+    for (const MenuItem* item : kGameMenu) {
+        faults.fits(item->name, menuFont, plainCaption(tr(item->caption)), kAnyWidth);
+        menuKeys.emplace_back(tr(item->caption), true);
+    }
+    uniqueKeys(faults, "Game menu", menuKeys);
+    DeleteObject(menuFont);
+
+    faults.check("the game's texts are the catalogue's for " +
+                 std::string(tovrin::i18n::language()) +
+                 ", each fits with real glyphs, access keys unique");
     return 0;
 }
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int, char*[]) {
     _setmode(_fileno(stdout), _O_BINARY); // "\n", not "\r\n", for the tools that read it
+    // The arguments in UTF-8, as the texts they are compared with: main's own are in the ANSI
+    // code page, which has no room for most languages' letters.
+    int argc = 0;
+    LPWSTR* wideArgs = CommandLineToArgvW(GetCommandLineW(), &argc);
+    std::vector<std::string> args;
+    for (int i = 0; i < argc; ++i) {
+        args.push_back(tovrin::win32::utf8(wideArgs[i]));
+    }
+    LocalFree(wideArgs);
+    std::vector<char*> pointers;
+    for (std::string& arg : args) {
+        pointers.push_back(arg.data());
+    }
+    char** argv = pointers.data();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    // The language the game is to speak, which the test sets beside the locale: never chosen
+    // here as the game chooses it, so that a wrong choice shows.
+    const char* language = std::getenv("TOVRIN_TEST_LANGUAGE");
+    tovrin::i18n::setLanguage(language != nullptr ? language : "en");
+    if (language != nullptr && tovrin::i18n::language() != language) {
+        fail(std::string("no catalogue for ") + language);
+    }
     const std::string command = argc > 1 ? argv[1] : "";
     int status = 2;
     if (command == "board" && argc == 5) {
@@ -969,6 +1281,8 @@ int main(int argc, char* argv[]) {
         status = 0;
     } else if (command == "hear" && argc == 2) {
         status = hear();
+    } else if (command == "texts" && argc == 2) {
+        status = texts();
     } else if (command == "labels" &&
                (argc == 2 || (argc == 3 && argv[2] == std::string("wider")))) {
         status = labels(argc == 3);

@@ -6,8 +6,10 @@
 # Hint, Solve by its shortcuts, access keys and clicks, greyed items, the solved count in the
 # caption), status 0 on every way out, a screen reader's game through the accessibility layer
 # (MSAA) from another process, and every command by every route under the author dialog, where
-# none may act, and after it, where each must.
+# none may act, and after it, where each must; then the game in each of its languages, its
+# texts read back against the catalogue.
 #   window_test.sh WINE_LOADER WINE_PREFIX TOVRIN_EXE WORK_FOLDER SOURCE_FOLDER ACCPROBE_EXE
+#                  CATALOGUES_CPP
 # This script starts and stops the programs and sends the input; the probes beside it read the
 # game and check it: winprobe on the X display, accprobe under Wine as a screen reader. winprobe
 # is built here with the host's c++ (or $HOST_CXX), since the build around this test is a cross
@@ -23,6 +25,7 @@ exe=$4
 work=$5
 source=$6
 accprobe=$7
+catalogues=$8
 server=$(dirname "$loader")/wineserver
 
 rm -rf "$work"
@@ -37,9 +40,20 @@ wm=
 prefix=
 # The runs below change the prefix's dpi and the labels' face; the build's other tests and
 # the next run share the prefix, so each run starts from and leaves Wine's defaults.
+# Windows' proportional Japanese UI faces, one a line, which the game picks for Japanese: in the
+# runs in every language, the proportional Japanese font installed. A Japanese system's own UI
+# face, which its menus and message boxes use, is the fixed-pitch one, in the Japanese run only:
+# mapped everywhere, it would be every language's fallback for the system's missing faces. A
+# game that does not pick its own face for Japanese so draws in another.
+japanese_faces='Meiryo UI
+Yu Gothic UI'
+japanese_system_face='MS UI Gothic'
 default_settings() {
     "$loader" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f
     "$loader" reg delete 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS Sans Serif' /f
+    printf '%s\n%s\n' "$japanese_faces" "$japanese_system_face" | while read -r face; do
+        "$loader" reg delete 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /f
+    done
 } >/dev/null 2>&1 </dev/null
 cleanup() {
     for pid in $game $listener $wm; do
@@ -58,8 +72,10 @@ fail() {
 }
 . "$(dirname "$0")/../game_end.sh"
 
+# With the core's texts, from the catalogues this build made.
 "${HOST_CXX:-c++}" -std=c++20 -O1 -Wall -Wextra -Wpedantic -Werror -I"$source/pictures" \
-    "$source/tests/win32/winprobe.cpp" "$source/pictures/pictures.cpp" -lXfixes -lX11 \
+    -I"$source/board" -I"$source/i18n" -I"$source/ui" "$source/tests/win32/winprobe.cpp" \
+    "$source/pictures/pictures.cpp" "$source/i18n/i18n.cpp" "$catalogues" -lXfixes -lX11 \
     -o "$probe" || fail "cannot build winprobe"
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
@@ -246,7 +262,7 @@ for c in $solution; do
 done
 expect "$solved" "$bells_now" "clicks on a shortest way solve the board; cell 17 shows the mark"
 # The count: Down, Left and the click on cell 6 since the mix, then the solution.
-"$probe" caption "$window" "Tovrin - $("$probe" solvedtext "$mixed" 10 11 6 $solution)"
+"$probe" caption "$window" "$("$probe" solvedcaption "$mixed" 10 11 6 $solution)"
 click cell 12
 expect "$solved" "$bells_now" "cell 12 of a solved board takes no click, no bell"
 click cell 5
@@ -407,21 +423,22 @@ for c in $stray; do
     board=$(slid "$board" "$c")
     expect "$board" "$bells_now" "a click on cell $c"
 done
-want=$("$probe" solvedtext "$start" 12 "$hinted" $stray)
+want=$("$probe" solvedcaption "$start" 12 "$hinted" $stray)
+want_name=$("$probe" solvedname "$start" 12 "$hinted" $stray)
 
 # Solve, by a click in the menu, one move at a time up to the completion mark.
 pick 3
 "$probe" solving "$window" "$dpi" "$board" "Solve" >/dev/null
 expect "$solved" "$bells_now" "Solve plays to the completion mark" 60
-"$probe" caption "$window" "Tovrin - $want"
-acc solved named 17 "Empty cell, puzzle solved. $want"
+"$probe" caption "$window" "$want"
+acc solved named 17 "$want_name"
 expect_items "enabled greyed greyed greyed" "on the solved board only Undo"
 xdotool key ctrl+z
 changed "$solved" 5 "Ctrl+Z on the solved board" >/dev/null
 "$probe" caption "$window" Tovrin
 xdotool key ctrl+y
 expect "$solved" "$bells_now" "Ctrl+Y closes the board again"
-"$probe" caption "$window" "Tovrin - $want"
+"$probe" caption "$window" "$want"
 echo "ok: Undo opens the solved board, caption Tovrin; Redo closes it, the count again"
 
 # A key stops Solve, and so does the author dialog, which it does not outlive.
@@ -498,7 +515,71 @@ dialog_routes() { # run exit-route
 dialog_routes routes-exit exit
 dialog_routes routes-click-exit click-exit
 
-# --- Runs 10 to 12: other screen resolutions --------------------------------------------
+# --- Runs 10 to 16: every language the game speaks ---------------------------------------
+
+# The game's texts, read back, are the catalogue's; each fits its control in the face the
+# language needs, with real glyphs; Alt with Mix's key mixes and the Game menu's keys undo; a
+# solve by Press gives the count in the language's plural. Wine takes the user's language from
+# the locale, made here for each language since a machine may have no locale but C.
+"$loader" reg delete 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS Sans Serif' /f \
+    >/dev/null 2>&1 </dev/null || true
+while read -r face; do
+    "$loader" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ \
+        /d IPAPGothic /f >>"$work/reg-japanese.log" 2>&1 </dev/null || fail "cannot map $face"
+done <<EOF
+$japanese_faces
+EOF
+locales=$work/locales
+mkdir -p "$locales"
+for language in $("$probe" languages); do
+    locale=$(grep -E -m 1 "^${language}(_[A-Z]+)?\.UTF-8 UTF-8\$" /usr/share/i18n/SUPPORTED |
+        cut -d ' ' -f 1) || true
+    [ -n "$locale" ] || fail "$language: no UTF-8 locale in /usr/share/i18n/SUPPORTED"
+    localedef -c -i "${locale%.UTF-8}" -f UTF-8 "$locales/$locale" \
+        >"$work/localedef-$language.log" 2>&1 || true
+    [ -d "$locales/$locale" ] || fail "$language: cannot make the locale $locale"
+    export LOCPATH="$locales" LC_ALL="$locale" TOVRIN_TEST_LANGUAGE="$language"
+    if [ "$language" = ja ]; then
+        "$loader" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$japanese_system_face" \
+            /t REG_SZ /d IPAGothic /f >>"$work/reg-japanese.log" 2>&1 </dev/null ||
+            fail "cannot map $japanese_system_face"
+    else
+        "$loader" reg delete 'HKCU\Software\Wine\Fonts\Replacements' /v \
+            "$japanese_system_face" /f >/dev/null 2>&1 </dev/null || true
+    fi
+
+    start_game "language-$language"
+    acc "texts-$language" texts
+    acc "menuline-$language" menuline
+    "$probe" window "$window" "$dpi" "$work/acc-menuline-$language.txt"
+    bells_now=$(rung)
+    key=$("$probe" key mix)
+    xdotool key "alt+$key"
+    board=$(changed "$layout" 4 "$language: Alt+$key")
+    expect "$board" "$bells_now" "$language: Alt+$key mixes without a bell"
+    "$probe" fresh "$board" 17 "$language: Alt+$key"
+
+    solution=$("$probe" solve "$board")
+    acc "solve-$language" press moves $solution
+    "$probe" caption "$window" "$("$probe" solvedcaption "$board" $solution)"
+    acc "solved-$language" named 17 "$("$probe" solvedname "$board" $solution)"
+    # The Game menu by its access key, then Undo by its own, opens the board again.
+    xdotool key "alt+$("$probe" key game)"
+    sleep 0.3
+    xdotool key "$("$probe" key undo)"
+    changed "$solved" 4 "$language: Undo through the Game menu's access keys" >/dev/null
+    "$probe" caption "$window" Tovrin
+
+    open_dialog "$language: Author"
+    acc "labels-$language" labels
+    xdotool key Escape
+    expect_dialog_closed "$language: Esc"
+    xdotool key Escape
+    expect_end "$language: Esc"
+    unset LOCPATH LC_ALL TOVRIN_TEST_LANGUAGE
+done
+
+# --- Runs 17 to 19: other screen resolutions --------------------------------------------
 
 for dpi in 120 144 192; do
     "$loader" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \

@@ -5,6 +5,7 @@
 // of the moves (shown.h). A check prints "ok: ..." when it holds, else "FAIL: ..." to stderr and
 // exits with status 1. DPI is the game's dpi: 96, 120, 144 or 192; SHOWN is nine picture numbers
 // in one argument, "p5 p6 p7 p10 p11 p12 p15 p16 p17"; BELLS is the file that `bells` writes.
+// Texts are the game's own, in the language TOVRIN_TEST_LANGUAGE names (English if unset).
 //   winprobe wm                        waits up to 5 s for a window manager
 //   winprobe ready FILE                waits up to 10 s for a listener started in the background
 //                                      to write a line "ready" to FILE
@@ -48,12 +49,17 @@
 //   winprobe fewest SHOWN              how many moves that takes
 //   winprobe stray SHOWN               clicks that leave the shortest ways, as few as may be:
 //                                      the first of two tiles that can slide that is off them
-//   winprobe solvedtext START C...     "Solved in M moves; the fewest was F" after clicks on
-//                                      C... from the mix START and a shortest way home
+//   winprobe languages                 the game's languages, one a line
+//   winprobe key mix|game|undo         the access key of Mix, the Game menu or its Undo, as
+//                                      an X keysym
+//   winprobe solvedcaption START C...  the caption after clicks on C... from the mix START and a
+//                                      shortest way home: "Tovrin - Solved in M moves; ..."
+//   winprobe solvedname START C...     the completion cell's spoken name then
 //   winprobe hinttext SHOWN C          what a hint at cell C says
 //   winprobe hint SHOWN HEARD FRAMES   the hint heard (accprobe hear) says what it should, at a
 //                                      cell whose move starts a shortest way, and FRAMES (from
 //                                      frames) saw that cell blink; prints the cell
+#include "controls.h"
 #include "pictures.h"
 #include "shown.h"
 
@@ -262,10 +268,9 @@ std::vector<Window> shownWindows(const std::function<bool(Window)>& wanted) {
     return out;
 }
 
-constexpr const char* kDialogName = "About Tovrin";
-
 std::vector<Window> dialogs() {
-    return shownWindows([](Window w) { return nameOf(w) == kDialogName; });
+    return shownWindows(
+        [](Window w) { return nameOf(w) == tovrin::i18n::tr(tovrin::controls::kAuthSpokenName); });
 }
 
 // The author dialog, waited for up to 5 s; exactly one.
@@ -604,15 +609,17 @@ Shown play(Shown board, const std::vector<std::string>& cells) {
     return board;
 }
 
-std::string movesText(int n) {
-    return std::to_string(n) + (n == 1 ? " move" : " moves");
-}
-
+// What a hint at `cell` says: the way is the test's own reading of the board, the sentence the
+// game's.
 std::string hintText(const Shown& board, int cell) {
     const int apart = tovrin::test::blankCell(board) - cell;
-    const char* way = apart == 1 ? "right" : apart == -1 ? "left" : apart == 5 ? "down" : "up";
-    return "Slide tile " + std::to_string((tovrin::test::at(board, cell) + 1) / 2) + " " + way +
-           ": " + movesText(fewestOrFail(board)) + " to go";
+    const tovrin::Slide way = apart == 1    ? tovrin::Slide::Right
+                              : apart == -1 ? tovrin::Slide::Left
+                              : apart == 5  ? tovrin::Slide::Down
+                                            : tovrin::Slide::Up;
+    return tovrin::controls::hintText(
+        {static_cast<tovrin::Tile>((tovrin::test::at(board, cell) + 1) / 2),
+         static_cast<tovrin::Cell>(cell), way, fewestOrFail(board)});
 }
 
 std::vector<int> stray(Shown board) {
@@ -933,6 +940,27 @@ int hint(const Shown& board, const std::string& heardFile, const std::string& fr
     return 0;
 }
 
+// The X keysym of a caption's access key, which xdotool types: the letter itself where it is
+// ASCII, else the keysym that X's own table gives the letter ("Cyrillic_es" for U+0441), which
+// a layout for that script has, where a Unicode keysym would reach Wine as no letter.
+int accessKeysym(const char* caption) {
+    const char32_t key = tovrin::controls::accessKey(tovrin::i18n::tr(caption));
+    if (key < 0x80) {
+        std::printf("%c\n", static_cast<char>(key));
+        return 0;
+    }
+    char unicode[16];
+    std::snprintf(unicode, sizeof(unicode), "/* U+%04X ", static_cast<unsigned>(key));
+    std::ifstream table("/usr/include/X11/keysymdef.h");
+    for (std::string line; std::getline(table, line);) {
+        if (line.rfind("#define XK_", 0) == 0 && line.find(unicode) != std::string::npos) {
+            std::printf("%s\n", line.substr(11, line.find_first_of(" \t", 11) - 11).c_str());
+            return 0;
+        }
+    }
+    fail(std::string("no keysym for the access key of ") + caption);
+}
+
 std::vector<std::string> rest(int argc, char* argv[], int from) {
     return std::vector<std::string>(argv + from, argv + argc);
 }
@@ -940,7 +968,23 @@ std::vector<std::string> rest(int argc, char* argv[], int from) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The language the game is to speak, set by the test beside the locale.
+    const char* language = std::getenv("TOVRIN_TEST_LANGUAGE");
+    tovrin::i18n::setLanguage(language != nullptr ? language : "en");
     const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "languages" && argc == 2) {
+        for (std::string_view name : tovrin::i18n::languages()) {
+            std::printf("%.*s\n", static_cast<int>(name.size()), name.data());
+        }
+        return 0;
+    }
+    if (command == "key" && argc == 3) {
+        const std::string which = argv[2];
+        using namespace tovrin::controls;
+        return accessKeysym(which == "mix"    ? kCmdMix.caption
+                            : which == "game" ? kMenuGame
+                                              : kMnuUndo.caption);
+    }
     const auto args = [argc](int n) { return argc == n + 2; };
     if (command == "wm" && args(0)) {
         if (!within(5, [] {
@@ -1105,12 +1149,15 @@ int main(int argc, char* argv[]) {
         printCells(stray(shown(argv[2])));
         return 0;
     }
-    if (command == "solvedtext" && argc >= 3) {
+    if ((command == "solvedcaption" || command == "solvedname") && argc >= 3) {
         const std::vector<std::string> cells = rest(argc, argv, 3);
         const Shown start = shown(argv[2]);
         const int moves = static_cast<int>(cells.size()) + fewestOrFail(play(start, cells));
-        std::printf("Solved in %s; the fewest was %d\n", movesText(moves).c_str(),
-                    fewestOrFail(start));
+        const int fewest = fewestOrFail(start);
+        std::printf("%s\n", (command == "solvedcaption"
+                                 ? tovrin::controls::solvedCaption(moves, fewest)
+                                 : tovrin::controls::completionSpokenName(moves, fewest))
+                                .c_str());
         return 0;
     }
     if (command == "hinttext" && args(2)) {

@@ -2,6 +2,9 @@
 // object Windows makes for the window (parent, navigation, hit testing, focus).
 #include "accessible.h"
 
+#include "controls.h"
+#include "winutil.h"
+
 #include <oleacc.h>
 #include <string>
 
@@ -28,13 +31,6 @@ HRESULT number(long value, VARIANT* out) {
     out->vt = VT_I4;
     out->lVal = value;
     return S_OK;
-}
-
-std::wstring windowText(HWND hwnd) {
-    std::wstring value(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    value.resize(static_cast<std::size_t>(
-        GetWindowTextW(hwnd, value.data(), static_cast<int>(value.size()))));
-    return value;
 }
 
 class Delegating : public IAccessible {
@@ -199,7 +195,7 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
         const HRESULT ok = self(child);
-        return FAILED(ok) ? ok : text(L"Press", action);
+        return FAILED(ok) ? ok : text(wide(i18n::tr(controls::kPressAction)), action);
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
         const HRESULT ok = self(child);

@@ -60,12 +60,11 @@ HCURSOR makeCursor(const PixelImage& image, int hotX, int hotY) {
 }
 
 SIZE textSize(HWND control, HFONT font) {
-    wchar_t text[64] = {};
-    const int length = GetWindowTextW(control, text, 64);
+    const std::wstring text = windowText(control);
     HDC dc = GetDC(control);
     HGDIOBJ old = SelectObject(dc, font);
     SIZE size{};
-    GetTextExtentPoint32W(dc, text, length, &size);
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(dc, old);
     ReleaseDC(control, dc);
     return size;
@@ -139,7 +138,7 @@ INT_PTR FrmAuthTovrin::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void FrmAuthTovrin::Form_Load() {
     // Shown on a captionless window by no one, but read out by assistive technology.
-    SetWindowTextW(hwnd_, wide(controls::kAuthSpokenName).c_str());
+    SetWindowTextW(hwnd_, wide(i18n::tr(controls::kAuthSpokenName)).c_str());
     face_ = CreateSolidBrush(
         RGB(controls::kAuthFace[0], controls::kAuthFace[1], controls::kAuthFace[2]));
     cursor_ = makeCursor(authorCursorImage(), kAuthorCursorHotX, kAuthorCursorHotY);
@@ -152,16 +151,16 @@ void FrmAuthTovrin::Form_Load() {
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), instance, nullptr);
     // SS_NOTIFY lets a label see the mouse, and so show its tooltip.
     const DWORD labelStyle = WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_NOTIFY;
-    Label1 = CreateWindowExW(0, L"STATIC", wide(controls::kLabel1.caption).c_str(), labelStyle, 0,
-                             0, 0, 0, hwnd_, nullptr, instance, nullptr);
+    Label1 = CreateWindowExW(0, L"STATIC", wide(i18n::tr(controls::kLabel1.caption)).c_str(),
+                             labelStyle, 0, 0, 0, 0, hwnd_, nullptr, instance, nullptr);
     Label4 = CreateWindowExW(0, L"STATIC", wide(controls::kLabel4.caption).c_str(), labelStyle, 0,
                              0, 0, 0, hwnd_, nullptr, instance, nullptr);
 
     tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                             CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, instance, nullptr);
-    addTip(CmdOK, controls::kCmdOKTip);
-    addTip(Label1, controls::kLabel1.tip);
+    addTip(CmdOK, i18n::tr(controls::kCmdOKTip));
+    addTip(Label1, i18n::tr(controls::kLabel1.tip));
     addTip(Label4, controls::kLabel4.tip);
 
     layOut(GetDpiForWindow(hwnd_));

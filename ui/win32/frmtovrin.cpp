@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <commctrl.h>
-#include <cwctype>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,16 +22,6 @@ constexpr wchar_t kCellClass[] = L"TovrinCell";
 constexpr UINT_PTR kHintTimer = 1, kSolveTimer = 2;
 constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kFrameExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-
-// The letter after "&" in a caption, lower case.
-wchar_t accessKey(const char* caption) {
-    for (const char* p = caption; *p != '\0'; ++p) {
-        if (*p == '&' && p[1] != '\0') {
-            return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(p[1])));
-        }
-    }
-    return 0;
-}
 
 void paintCell(HWND hwnd, const FrmTovrin::CellState& state) {
     PAINTSTRUCT paint;
@@ -142,9 +131,9 @@ void registerClasses(HINSTANCE instance, WNDPROC frameProc) {
     RegisterClassExW(&cell);
 }
 
-HWND commandButton(const controls::Button& button, int id, HWND parent, HINSTANCE instance) {
+HWND commandButton(const char* caption, int id, HWND parent, HINSTANCE instance) {
     // BS_NOTIFY reports focus changes, so the focused button can become the default one.
-    return CreateWindowExW(0, L"BUTTON", wide(button.caption).c_str(),
+    return CreateWindowExW(0, L"BUTTON", wide(caption).c_str(),
                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY, 0, 0, 0,
                            0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
                            nullptr);
@@ -154,8 +143,8 @@ HWND commandButton(const controls::Button& button, int id, HWND parent, HINSTANC
 LRESULT CALLBACK cmdNoneProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                              DWORD_PTR) {
     if (message == WM_GETOBJECT) {
-        static const std::wstring name = wide(controls::kCmdNoneSpokenName);
-        static const std::wstring description = wide(controls::kCmdNoneSpokenDescription);
+        const std::wstring name = wide(i18n::tr(controls::kCmdNoneSpokenName));
+        const std::wstring description = wide(i18n::tr(controls::kCmdNoneSpokenDescription));
         if (const LRESULT object =
                 namedObject(hwnd, wParam, lParam, name.c_str(), description.c_str())) {
             return object;
@@ -165,9 +154,7 @@ LRESULT CALLBACK cmdNoneProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 void setCaption(HWND hwnd, const std::wstring& caption) {
-    wchar_t before[128] = {};
-    GetWindowTextW(hwnd, before, 128);
-    if (caption != before) {
+    if (caption != windowText(hwnd)) {
         SetWindowTextW(hwnd, caption.c_str());
     }
 }
@@ -178,7 +165,7 @@ HMENU gameMenu(HACCEL& accelerators) {
     std::vector<ACCEL> keys;
     int id = kIdMnuUndo;
     for (const controls::MenuItem* item : controls::kGameMenu) {
-        std::string text = item->caption;
+        std::string text = i18n::tr(item->caption);
         for (int i = 0; i < item->shortcutCount; ++i) {
             const controls::Shortcut& key = item->shortcuts[i];
             if (i == 0) {
@@ -201,21 +188,20 @@ FrmTovrin::FrmTovrin(HINSTANCE instance) : instance_(instance) {
         ImgSrc[static_cast<std::size_t>(k)] = boardPicture(k);
     }
     menu_ = CreateMenu();
-    AppendMenuW(menu_, MF_STRING, kIdMnuAuthor, wide(controls::kMenuAuthor).c_str());
+    AppendMenuW(menu_, MF_STRING, kIdMnuAuthor, wide(i18n::tr(controls::kMenuAuthor)).c_str());
     MnuGame = gameMenu(accelerators_);
     AppendMenuW(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(MnuGame),
-                wide(controls::kMenuGame).c_str());
+                wide(i18n::tr(controls::kMenuGame)).c_str());
     hwnd_ = CreateWindowExW(kFrameExStyle, kWindowClass, wide(controls::kFormCaption).c_str(),
                             kFrameStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, menu_,
                             instance, this);
     dpi_ = GetDpiForWindow(hwnd_);
 
     // Tab order follows creation order: CmdNone, CmdMix, CmdExit.
-    CmdNone = commandButton(controls::kCmdNone, kIdCmdNone, hwnd_, instance);
-    CmdMix = commandButton(controls::kCmdMix, kIdCmdMix, hwnd_, instance);
-    CmdExit = commandButton(controls::kCmdExit, kIdCmdExit, hwnd_, instance);
-    // Its caption is never seen; a screen reader says it.
-    SetWindowTextW(CmdNone, wide(controls::kCmdNoneSpokenName).c_str());
+    // CmdNone's caption is never seen; a screen reader says it.
+    CmdNone = commandButton(i18n::tr(controls::kCmdNoneSpokenName), kIdCmdNone, hwnd_, instance);
+    CmdMix = commandButton(i18n::tr(controls::kCmdMix.caption), kIdCmdMix, hwnd_, instance);
+    CmdExit = commandButton(i18n::tr(controls::kCmdExit.caption), kIdCmdExit, hwnd_, instance);
     SetWindowSubclass(CmdNone, cmdNoneProc, 0, 0);
     for (Cell c : kCells) {
         cells_[static_cast<std::size_t>(c)].place =
@@ -351,14 +337,15 @@ bool FrmTovrin::preTranslate(const MSG& msg) {
         }
     }
     if (msg.message == WM_SYSCHAR) {
-        // The access keys act at once, with no pressed-button animation in between.
-        const auto key = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(msg.wParam)));
-        if (key == accessKey(controls::kCmdMix.caption)) {
+        // The access keys act at once, with no pressed-button animation in between. A W window
+        // gets the letter as UTF-16, Cyrillic on a Russian layout.
+        const char32_t key = controls::foldKey(static_cast<char32_t>(msg.wParam));
+        if (key == controls::accessKey(i18n::tr(controls::kCmdMix.caption))) {
             SetFocus(CmdMix);
             CmdMix_Click();
             return true;
         }
-        if (key == accessKey(controls::kCmdExit.caption)) {
+        if (key == controls::accessKey(i18n::tr(controls::kCmdExit.caption))) {
             SetFocus(CmdExit);
             CmdExit_Click();
             return true;
@@ -371,10 +358,7 @@ void FrmTovrin::layOut() {
     if (font_ != nullptr) {
         DeleteObject(font_);
     }
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof(metrics);
-    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, dpi_);
-    font_ = CreateFontIndirectW(&metrics.lfMessageFont);
+    font_ = messageFont(dpi_);
 
     const std::pair<HWND, controls::Rect> buttons[] = {
         {CmdNone, controls::kCmdNone.place},
@@ -554,8 +538,7 @@ void FrmTovrin::showPicture(Cell c, Picture k) {
         setCaption(hwnd_, wide(controls::kFormCaption));
     }
     // What a screen reader says of the cell, from the same picture the player sees.
-    wchar_t before[128] = {};
-    GetWindowTextW(ImgGrid[cell], before, 128);
+    const std::wstring before = windowText(ImgGrid[cell]);
     SetWindowTextW(ImgGrid[cell], name.c_str());
     if (name != before) {
         notifyNameChange(ImgGrid[cell]);

@@ -13,7 +13,7 @@ sh scripts/deps.sh ca-certificates cmake ninja-build gettext g++-mingw-w64-x86-6
     binutils-mingw-w64-x86-64 googletest wine wine64 libxcursor1 libxi6 libxrandr2 \
     libxrender1 libxinerama1 libxcomposite1 libxfixes3 fonts-dejavu-core fonts-ipafont-gothic \
     fonts-liberation2 xvfb xauth openbox xdotool x11-utils g++ libx11-dev libxfixes-dev \
-    icoutils binutils locales
+    icoutils binutils locales x11-xkb-utils
 
 # The toolchain is taken only when the folder is first configured; CMake ignores it after.
 toolchain=

@@ -18,7 +18,7 @@ sh scripts/deps.sh ca-certificates g++ cmake ninja-build gettext pkg-config libg
     procps desktop-file-utils appstream dpkg-dev file binutils binutils-mingw-w64-x86-64 \
     g++-mingw-w64-x86-64-posix googletest wine wine64 libxcursor1 libxi6 libxrandr2 \
     libxrender1 libxinerama1 libxcomposite1 libxfixes3 openbox libx11-dev libxfixes-dev icoutils \
-    locales emscripten chromium $npm
+    locales x11-xkb-utils emscripten chromium $npm
 
 results=$(mktemp)
 trap 'rm -f "$results" "$results.log"' EXIT

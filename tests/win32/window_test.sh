@@ -548,6 +548,12 @@ for language in $("$probe" languages); do
             "$japanese_system_face" /f >/dev/null 2>&1 </dev/null || true
     fi
 
+    # A language whose keys are not Latin letters gets its own keyboard layout beside the US
+    # one before the game starts, as its players have: Wine reads the layout when it starts.
+    case $("$probe" key mix) in
+    [a-z]) setxkbmap -layout us ;;
+    *) setxkbmap -layout "us,$language" || fail "$language: no keyboard layout" ;;
+    esac
     start_game "language-$language"
     acc "texts-$language" texts
     acc "menuline-$language" menuline

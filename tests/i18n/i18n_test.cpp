@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <gtest/gtest.h>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -110,8 +109,16 @@ TEST_F(I18nTest, PluralFormsFollowTheExpression) {
 }
 
 // The number hidden, so that two counts' texts compare by their words alone.
-std::string words(std::string text) {
-    return std::regex_replace(text, std::regex("[0-9]+"), "#");
+std::string words(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            out += c;
+        } else if (out.empty() || out.back() != '#') {
+            out += '#';
+        }
+    }
+    return out;
 }
 
 TEST_F(I18nTest, CountsTakeTheLanguagesOwnPluralForms) {

@@ -75,6 +75,22 @@ void Board::Mix() {
     } while (IsSolved());
 }
 
+void Board::Mix(Difficulty d) {
+    if (d == Difficulty::Any) {
+        Mix();
+        return;
+    }
+    endHint();
+    random_.reseed();
+    placeTiles(layoutOfDifficulty(d, tilePos_[kBlank], random_.next()));
+    for (Cell c : kCells) {
+        const Tile t = cellTile_[c];
+        view_.showPicture(c, t == kBlank ? kBlankPicture : picture(t, tileAxis_[t]));
+    }
+    open();
+    startPath(d);
+}
+
 void Board::ClickCell(Cell c) {
     solving_ = false;
     const Cell b = tilePos_[kBlank];
@@ -83,7 +99,10 @@ void Board::ClickCell(Cell c) {
     if (t != kBlank && slides(c, tileAxis_[t], b)) {
         play(c);
     } else {
-        view_.beep();
+        if (sound_) {
+            view_.beep();
+        }
+        view_.refused();
     }
 
     closeIfSolved();
@@ -237,12 +256,13 @@ Layout Board::Cells() const {
     return layout;
 }
 
-void Board::startPath() {
+void Board::startPath(Difficulty mixed) {
     endHint();
     solving_ = false;
     path_.clear();
     done_ = 0;
     start_ = Cells();
+    mixDifficulty_ = mixed;
     view_.commandsChanged();
 }
 

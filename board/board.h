@@ -88,6 +88,12 @@ using Layout = std::array<Tile, 9>;
 // Rows split by " / " and the blank as ".": "1 2 3 / 4 5 6 / 7 8 .".
 std::string layoutText(const Layout& layout);
 
+// How hard a mix is. Any is MixBoard()'s chance; the others are exact ranges of the distance
+// home, and the empty cell stays where it is. The ranges themselves are in distance.h.
+enum class Difficulty { Any, Easy, Medium, Hard, Hardest };
+inline constexpr std::array<Difficulty, 5> kDifficulties = {
+    Difficulty::Any, Difficulty::Easy, Difficulty::Medium, Difficulty::Hard, Difficulty::Hardest};
+
 // Where the hint points: tile `tile` in cell `cell` slides `way` and starts a shortest
 // solution, after which `movesLeft` - 1 moves remain.
 struct Hint {
@@ -105,7 +111,10 @@ public:
     virtual void showPicture(Cell c, Picture k) = 0;
     // A disabled cell passes on no clicks and keeps showing its picture.
     virtual void setCellEnabled(Cell c, bool enabled) = 0;
+    // A refused move, where the player has the sound on.
     virtual void beep() = 0;
+    // Every refused move, sound on or off: where a device can, it answers by touch.
+    virtual void refused() {}
     // What Undo, Redo, Hint or Solve can do may have changed, or the hint or the solver came or
     // went. Nothing to draw: a front-end refreshes its commands here.
     virtual void commandsChanged() {}
@@ -135,6 +144,17 @@ public:
     void MixBoard();
     // MixBoard() until the layout is not the solved one; at least one pass.
     void Mix();
+    // A mix of difficulty d: Mix() for Any, else a layout drawn uniformly from those in d's
+    // range with the empty cell where it is now, shown as MixBoard() shows its own. Builds the
+    // distance table on the first such call.
+    void Mix(Difficulty d);
+    // The difficulty of the last mix; Any after InitBoard() or setLayout().
+    Difficulty MixDifficulty() const { return mixDifficulty_; }
+
+    // Whether a refused move beeps; on by default. Refused moves reach CellView::refused()
+    // either way.
+    void SetSound(bool on) { sound_ = on; }
+    bool Sound() const { return sound_; }
     // The player clicked cell c: slides the tile there into the blank if the tile is next
     // to the blank and its axis points that way, else beeps. Closes a solved board. A move
     // clears what Redo would replay; any click stops the solver.
@@ -231,7 +251,8 @@ private:
     void open();
     // The tables only, each tile's axis from its cell; shows nothing.
     void placeTiles(const Layout& layout);
-    void startPath();
+    // The Undo path starts afresh here, on a layout that a mix of difficulty `mixed` gave.
+    void startPath(Difficulty mixed = Difficulty::Any);
     void endHint();
 
     CellView& view_;
@@ -246,6 +267,8 @@ private:
     Cell hint_ = 0;
     bool hintBlank_ = false; // the hinted cell shows the blank picture for now
     bool solving_ = false;
+    Difficulty mixDifficulty_ = Difficulty::Any;
+    bool sound_ = true;
 };
 
 // The game's generator: a Mersenne Twister seeded from the clock and a reseed count.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <utility>
 
 namespace tovrin {
 namespace {
@@ -161,6 +162,65 @@ int distanceHome(const Layout& layout) {
     }
     const std::uint8_t d = distanceTable()[static_cast<std::size_t>(index)];
     return d == kUnknown ? -1 : d;
+}
+
+namespace {
+
+// The table's indices of the layouts with the blank in `blank`: one block of them.
+std::pair<std::size_t, std::size_t> blankBlock(Cell blank) {
+    const auto at = std::find(kCells.begin(), kCells.end(), blank);
+    const auto position = static_cast<std::size_t>(at == kCells.end() ? 8 : at - kCells.begin());
+    constexpr std::size_t kBlock = kReachableLayouts / 9;
+    return {position * kBlock, (position + 1) * kBlock};
+}
+
+} // namespace
+
+DistanceRange difficultyRange(Difficulty d, Cell blank) {
+    switch (d) {
+    case Difficulty::Any:
+        break;
+    case Difficulty::Easy:
+        return {8, 16};
+    case Difficulty::Medium:
+        return {20, 28};
+    case Difficulty::Hard:
+        return {32, 40};
+    case Difficulty::Hardest: {
+        const auto [begin, end] = blankBlock(blank);
+        const auto& table = distanceTable();
+        int farthest = 0;
+        for (std::size_t i = begin; i < end; ++i) {
+            if (table[i] != kUnknown) {
+                farthest = std::max(farthest, int{table[i]});
+            }
+        }
+        return {farthest, farthest};
+    }
+    }
+    return {0, 0};
+}
+
+Layout layoutOfDifficulty(Difficulty d, Cell blank, double fraction) {
+    const DistanceRange range = difficultyRange(d, blank);
+    const auto [begin, end] = blankBlock(blank);
+    const auto& table = distanceTable();
+    const auto inRange = [&](std::size_t i) {
+        return table[i] != kUnknown && table[i] >= range.low && table[i] <= range.high;
+    };
+    std::size_t count = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+        count += inRange(i) ? 1 : 0;
+    }
+    // A source that breaks its [0, 1) contract must still pick one of them.
+    const auto drawn = static_cast<std::size_t>(std::clamp(fraction, 0.0, 1.0) * double(count));
+    std::size_t left = std::min(drawn, count - 1);
+    for (std::size_t i = begin; i < end; ++i) {
+        if (inRange(i) && left-- == 0) {
+            return layoutAt(static_cast<int>(i));
+        }
+    }
+    return layoutAt(static_cast<int>(begin)); // no layout in range: every range has some
 }
 
 } // namespace tovrin

@@ -37,4 +37,16 @@ bool distanceTableBuilt();
 // Fewest moves from the layout to the solved one; -1 if there is no way.
 int distanceHome(const Layout& layout);
 
+// The distances home a mix of difficulty d gives with the blank in cell `blank`, low to high.
+// Hardest is the farthest there is for that cell; Any has no range and gives {0, 0}. With the
+// blank in a given cell a distance is fixed modulo 4, so each range holds two or three of them.
+struct DistanceRange {
+    int low, high;
+};
+DistanceRange difficultyRange(Difficulty d, Cell blank);
+// The layout at `fraction` (0 <= fraction < 1) of the way through those with the blank in
+// `blank` and a distance in d's range, in table order: a uniform fraction draws a uniform
+// layout. Builds the distance table on its first call.
+Layout layoutOfDifficulty(Difficulty d, Cell blank, double fraction);
+
 } // namespace tovrin

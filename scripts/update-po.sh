@@ -13,6 +13,7 @@ extract() {
             --keyword= --keyword=N_ --keyword=NP_:1,2 --flag=NP_:1:c-format \
             --flag=NP_:2:c-format --add-comments=TRANSLATORS: --package-name=Tovrin \
             --msgid-bugs-address=ostrevan@example.org --sort-by-file
+    sed -i "s/charset=CHARSET/charset=UTF-8/" "$1"
     for file in $(grep -v '^#' po/POTFILES | grep '\.desktop\.in$'); do
         xgettext --join-existing --output="$1" --language=Desktop --keyword= \
             --keyword=GenericName --keyword=Comment --keyword=Keywords "$file"

@@ -62,6 +62,27 @@ inline constexpr MenuItem kMnuHint{"MnuHint", N_("&Hint"), {{'H', false}, {}}, 1
 inline constexpr MenuItem kMnuSolve{"MnuSolve", N_("&Solve"), {}, 0};
 inline constexpr const MenuItem* kGameMenu[] = {&kMnuUndo, &kMnuRedo, &kMnuHint, &kMnuSolve};
 
+// Below them, after a separator, the difficulty of every mix, one checked at a time (choosing
+// one mixes at once), and after another the Sound switch, checked while refused moves beep.
+// Their access keys share the Game menu with the commands above.
+struct DifficultyItem {
+    const char* name;
+    const char* caption; // shown through i18n::tr
+    const char* inCount; // the difficulty as the solved count names it; none for Any
+    Difficulty difficulty;
+};
+inline constexpr DifficultyItem kDifficultyMenu[] = {
+    {"MnuAny", N_("&Any"), nullptr, Difficulty::Any},
+    {"MnuEasy", N_("&Easy"), N_("Easy"), Difficulty::Easy},
+    {"MnuMedium", N_("&Medium"), N_("Medium"), Difficulty::Medium},
+    {"MnuHard", N_("Har&d"), N_("Hard"), Difficulty::Hard},
+    {"MnuHardest", N_("Hardes&t"), N_("Hardest"), Difficulty::Hardest},
+};
+inline constexpr MenuItem kMnuSound{"MnuSound", N_("S&ound"), {}, 0};
+// A checkable item's state, where the toolkit does not pass it on to a screen reader.
+inline constexpr const char* kCheckedDescription = N_("Checked");
+inline constexpr const char* kUncheckedDescription = N_("Not checked");
+
 // "Ctrl+Shift+Z", as a menu shows a shortcut: the same in every language.
 inline std::string shortcutText(Shortcut s) {
     return std::string(s.shift ? "Ctrl+Shift+" : "Ctrl+") + s.letter;
@@ -92,17 +113,28 @@ inline std::string hintText(const Hint& hint) {
                         {std::to_string(hint.tile), std::to_string(hint.movesLeft)});
 }
 
-// The count a solved board shows: "Solved in 23 moves; the fewest was 19".
-inline std::string solvedText(int moves, int fewest) {
+// The count a solved board shows: "Solved in 23 moves; the fewest was 19", and with the
+// difficulty where one was chosen: "Solved in 16 moves; the fewest was 12 (Easy)".
+inline std::string solvedText(int moves, int fewest, Difficulty mixed = Difficulty::Any) {
+    const std::string counts[] = {std::to_string(moves), std::to_string(fewest)};
+    for (const DifficultyItem& item : kDifficultyMenu) {
+        if (item.difficulty == mixed && item.inCount != nullptr) {
+            // TRANSLATORS: %3$s is the difficulty chosen, as the Game menu names it: "Easy".
+            return i18n::format(i18n::trn(NP_("Solved in %1$d move; the fewest was %2$d (%3$s)",
+                                              "Solved in %1$d moves; the fewest was %2$d (%3$s)"),
+                                          moves),
+                                {counts[0], counts[1], i18n::tr(item.inCount)});
+        }
+    }
     // TRANSLATORS: %1$d is the player's count of moves, %2$d the fewest there could have been.
     return i18n::format(i18n::trn(NP_("Solved in %1$d move; the fewest was %2$d",
                                       "Solved in %1$d moves; the fewest was %2$d"),
                                   moves),
-                        {std::to_string(moves), std::to_string(fewest)});
+                        {counts[0], counts[1]});
 }
 // The window's caption while the board is solved: the game's name and the count.
-inline std::string solvedCaption(int moves, int fewest) {
-    return std::string(kFormCaption) + " - " + solvedText(moves, fewest);
+inline std::string solvedCaption(int moves, int fewest, Difficulty mixed = Difficulty::Any) {
+    return std::string(kFormCaption) + " - " + solvedText(moves, fewest, mixed);
 }
 // Cell (row, column), both 0..2, stands at kCellLeft + kCellSize * column,
 // kCellTop + kCellSize * row, kCellSize square.
@@ -162,9 +194,10 @@ inline std::string cellSpokenName(int k) {
     return i18n::format(i18n::tr(text), {std::to_string((k + 1) / 2)});
 }
 // The completion cell's name on a solved board, with the count.
-inline std::string completionSpokenName(int moves, int fewest) {
+inline std::string completionSpokenName(int moves, int fewest, Difficulty mixed = Difficulty::Any) {
     // TRANSLATORS: %s is the count, "Solved in 23 moves; the fewest was 19".
-    return i18n::format(i18n::tr(N_("Empty cell, puzzle solved. %s")), {solvedText(moves, fewest)});
+    return i18n::format(i18n::tr(N_("Empty cell, puzzle solved. %s")),
+                        {solvedText(moves, fewest, mixed)});
 }
 
 // Where a screen reader says cell (row, column), both 0..2, stands.

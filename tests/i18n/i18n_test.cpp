@@ -191,6 +191,19 @@ TEST_F(I18nTest, SentencesFillTheirPlaceholdersInTheTranslationsOrder) {
         EXPECT_EQ(place.find('%'), std::string::npos) << place;
         EXPECT_NE(controls::completionSpokenName(31, 19).find(solved), std::string::npos);
         EXPECT_EQ(controls::solvedCaption(31, 19), "Tovrin - " + solved);
+        // A chosen difficulty is named in the count, in the count's own sentence.
+        for (const controls::DifficultyItem& item : controls::kDifficultyMenu) {
+            const std::string count = controls::solvedText(31, 19, item.difficulty);
+            if (item.inCount == nullptr) {
+                EXPECT_EQ(count, solved);
+                continue;
+            }
+            EXPECT_NE(count.find(i18n::tr(item.inCount)), std::string::npos) << count;
+            EXPECT_NE(count.find("31"), std::string::npos) << count;
+            EXPECT_NE(count.find("19"), std::string::npos) << count;
+            EXPECT_NE(controls::completionSpokenName(31, 19, item.difficulty).find(count),
+                      std::string::npos);
+        }
     }
 }
 
@@ -222,6 +235,10 @@ TEST_F(I18nTest, AccessKeysAreLettersOfTheirCaptionsAndUnique) {
     for (const controls::MenuItem* item : controls::kGameMenu) {
         menu.push_back(item->caption);
     }
+    for (const controls::DifficultyItem& item : controls::kDifficultyMenu) {
+        menu.push_back(item.caption);
+    }
+    menu.push_back(controls::kMnuSound.caption);
     for (const std::string_view language : i18n::languages()) {
         i18n::setLanguage(language);
         for (const auto& group : {window, menu}) {

@@ -10,6 +10,7 @@
 #include <array>
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QPushButton;
 class QTimer;
@@ -27,6 +28,8 @@ public:
     CellImage* imgGrid(Cell c) const { return ImgGrid[c]; }
     Board& board() { return board_; }
     const QImage& imgSrc(Picture k) const { return ImgSrc[k]; }
+    // The difficulty checked in the Game menu, which every mix takes.
+    Difficulty difficulty() const { return difficulty_; }
 
 signals:
     // Each refused click, as the system beep sounds.
@@ -45,6 +48,12 @@ private:
     void MnuHint_Click();
     void MnuSolve_Click();
     void HintTimer_Timer();
+    void MnuDifficulty_Click(Difficulty d);
+    void MnuSound_Click(bool on);
+    // The kept choices, read before the first mix; a store that cannot be read gives defaults.
+    void loadSettings();
+    // Tells a screen reader that the item's check, and so its description, has changed.
+    static void describeCheck(QAction* action);
 
     void showPicture(Cell c, Picture k) override;
     void setCellEnabled(Cell c, bool enabled) override;
@@ -65,6 +74,10 @@ private:
     QAction* MnuRedo = nullptr;
     QAction* MnuHint = nullptr;
     QAction* MnuSolve = nullptr;
+    QActionGroup* MnuDifficulty = nullptr;
+    std::array<QAction*, kDifficulties.size()> MnuDifficulties{};
+    QAction* MnuSound = nullptr;
+    Difficulty difficulty_ = Difficulty::Any;
     QTimer* HintTimer = nullptr;  // the phases of the hint's blink
     QTimer* SolveTimer = nullptr; // Solve's steps
     int hintPhase_ = 0;

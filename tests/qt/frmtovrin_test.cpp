@@ -924,8 +924,8 @@ void FrmTovrinTest::choosingADifficultyMixesAtOnceAndKeepsIt() {
     QVERIFY(movedCellsShowTheBoard(window, {}));
     QCOMPARE(checkedItems(window),
              spokenDifficulty(d) + ", " + spokenCaption(controls::kMnuSound.caption));
-    QCOMPARE(QSettings(storePath(), QSettings::IniFormat).value(settings::kDifficultyKey),
-             QVariant(QString::fromLatin1(settings::difficultyText(d))));
+    QTRY_COMPARE(QSettings(storePath(), QSettings::IniFormat).value(settings::kDifficultyKey),
+                 QVariant(QString::fromLatin1(settings::difficultyText(d))));
 
     // Mix keeps to the choice.
     QTest::mouseClick(button(window, "CmdMix"), Qt::LeftButton);

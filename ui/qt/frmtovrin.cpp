@@ -188,13 +188,6 @@ std::string storedText(const QSettings& settings, const char* key) {
     return value.typeId() == QMetaType::QString ? value.toString().toStdString() : std::string();
 }
 
-// A write that fails leaves the game as chosen for this run: nothing to tell the player.
-void keep(const char* key, std::string_view text) {
-    QSettings settings = store();
-    settings.setValue(QLatin1String(key), QString::fromLatin1(text.data(), qsizetype(text.size())));
-    settings.sync();
-}
-
 } // namespace
 
 FrmTovrin::FrmTovrin(QWidget* parent)
@@ -332,6 +325,33 @@ void FrmTovrin::loadSettings() {
     MnuSound->setChecked(board_.Sound());
 }
 
+FrmTovrin::~FrmTovrin() {
+    if (unsaved_) {
+        saveSettings();
+    }
+}
+
+void FrmTovrin::keepSettings() {
+    // After the board is shown, as writing the file takes longer than the mix.
+    if (!std::exchange(unsaved_, true)) {
+        QMetaObject::invokeMethod(this, &FrmTovrin::saveSettings, Qt::QueuedConnection);
+    }
+}
+
+void FrmTovrin::saveSettings() {
+    unsaved_ = false;
+    QSettings settings = store();
+    const auto text = [](std::string_view value) {
+        return QString::fromLatin1(value.data(), qsizetype(value.size()));
+    };
+    settings.setValue(QLatin1String(settings::kDifficultyKey),
+                      text(settings::difficultyText(difficulty_)));
+    settings.setValue(QLatin1String(settings::kSoundKey),
+                      text(settings::soundText(board_.Sound())));
+    // A write that fails leaves the game as chosen for this run: nothing to tell the player.
+    settings.sync();
+}
+
 void FrmTovrin::describeCheck(QAction* action) {
     QAccessibleEvent described(action, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&described);
@@ -350,13 +370,13 @@ void FrmTovrin::CmdMix_Click() {
 
 void FrmTovrin::MnuDifficulty_Click(Difficulty d) {
     difficulty_ = d; // the group has checked its item
-    keep(settings::kDifficultyKey, settings::difficultyText(d));
+    keepSettings();
     board_.Mix(d);
 }
 
 void FrmTovrin::MnuSound_Click(bool on) {
     board_.SetSound(on);
-    keep(settings::kSoundKey, settings::soundText(on));
+    keepSettings();
 }
 
 void FrmTovrin::CmdExit_Click() {

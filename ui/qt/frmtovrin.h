@@ -23,6 +23,8 @@ class FrmTovrin : public QMainWindow, private CellView {
 public:
     // Creating the window lays out a mixed board and centres the window on the screen.
     explicit FrmTovrin(QWidget* parent = nullptr);
+    // Writes a choice still waiting to be kept.
+    ~FrmTovrin() override;
 
     // The board cell c (isCell(c)), and the board itself, for those who test the window.
     CellImage* imgGrid(Cell c) const { return ImgGrid[c]; }
@@ -52,6 +54,9 @@ private:
     void MnuSound_Click(bool on);
     // The kept choices, read before the first mix; a store that cannot be read gives defaults.
     void loadSettings();
+    // Both choices to the store soon, and saveSettings() writes them now.
+    void keepSettings();
+    void saveSettings();
     // Tells a screen reader that the item's check, and so its description, has changed.
     static void describeCheck(QAction* action);
 
@@ -78,6 +83,7 @@ private:
     std::array<QAction*, kDifficulties.size()> MnuDifficulties{};
     QAction* MnuSound = nullptr;
     Difficulty difficulty_ = Difficulty::Any;
+    bool unsaved_ = false;        // a choice waits for saveSettings()
     QTimer* HintTimer = nullptr;  // the phases of the hint's blink
     QTimer* SolveTimer = nullptr; // Solve's steps
     int hintPhase_ = 0;

@@ -931,6 +931,17 @@ void FrmTovrinTest::choosingADifficultyMixesAtOnceAndKeepsIt() {
     QTest::mouseClick(button(window, "CmdMix"), Qt::LeftButton);
     QCOMPARE(board.MixDifficulty(), d);
     QVERIFY2(inRange(board, d), board.layout().c_str());
+
+    // The solved count names the difficulty chosen.
+    board.StartSolve();
+    while (board.Solving()) {
+        board.SolveStep();
+    }
+    QVERIFY(board.IsSolved());
+    const int moves = board.MovesMade(), fewest = board.FewestMoves();
+    QCOMPARE(window.windowTitle(), qs(controls::solvedCaption(moves, fewest, d)));
+    QCOMPARE(accessibleText(window.imgGrid(17)),
+             qs(controls::completionSpokenName(moves, fewest, d)));
 }
 
 void FrmTovrinTest::soundOffSilencesRefusedClicksAndKeys() {
@@ -1058,6 +1069,7 @@ void FrmTovrinTest::aStoreThatCannotBeWrittenLeavesTheGamePlaying() {
 
     chooseByKeyboard(window, controls::kDifficultyMenu[2].caption);
     chooseByKeyboard(window, controls::kMnuSound.caption);
+    QCoreApplication::processEvents(); // the write, which comes after the board is shown
 
     const Difficulty d = controls::kDifficultyMenu[2].difficulty;
     QCOMPARE(window.board().MixDifficulty(), d);

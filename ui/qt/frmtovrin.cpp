@@ -472,6 +472,10 @@ void FrmTovrin::commandsChanged() {
         MnuHint->setEnabled(on && board_.CanHint());
         MnuSolve->setEnabled(on && board_.CanSolve());
     }
+    if (MnuSound) {
+        MnuDifficulty->setEnabled(on);
+        MnuSound->setEnabled(on);
+    }
 }
 
 void FrmTovrin::changeEvent(QEvent* event) {

@@ -2,7 +2,9 @@
 // current X display and prints, for each, the time to the first painted window, the memory it
 // holds a second later and the CPU it uses while idle; then times how soon the game repaints
 // its board after a click, an arrow key, Ctrl+H (the hint's first frame: its cell goes blank),
-// a click on Mix and Alt+M. It reports figures; it never fails on them.
+// a click on Mix and Alt+M, and how soon it shows an Easy mix chosen from the Game menu by
+// keyboard, the first time in a process (the distance table is built then) and later. It
+// reports figures; it never fails on them.
 #include "controls.h"
 
 #include <X11/Xlib.h>
@@ -371,6 +373,98 @@ void printLatency(Display* display, const char* game, int tries) {
     }
 }
 
+// Starts the game and times, in each of `runs` processes, `tries` choices of Easy from the Game
+// menu by keyboard (Alt+G, then E) from the key that picks the item to the first repaint of the
+// board: the first choice of a process builds the distance table, the later ones do not. Each
+// run ends by choosing Any again, so that a game that keeps its choice starts the next run as a
+// fresh one would.
+bool measureDifficulty(Display* display, const char* program, int runs, int tries,
+                       std::vector<double>& first, std::vector<double>& later) {
+    int damageEvent = 0, damageError = 0, xtest = 0, major = 0, minor = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError) ||
+        !XTestQueryExtension(display, &xtest, &xtest, &major, &minor)) {
+        std::fprintf(stderr, "the X server lacks DAMAGE or XTEST\n");
+        return false;
+    }
+    const auto choose = [&](KeySym item) {
+        key(display, XK_Alt_L, true);
+        key(display, XK_g, true);
+        key(display, XK_g, false);
+        key(display, XK_Alt_L, false);
+        std::this_thread::sleep_for(200ms); // the menu opens
+        forgetEvents(display);
+        key(display, item, true);
+    };
+    for (int run = 0; run < runs; ++run) {
+        XSync(display, True);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            execl(program, program, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        const Window window = paintedWindow(display, Clock::now() + 20s);
+        if (!window) {
+            std::fprintf(stderr, "%s showed no painted window within 20 s\n", program);
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+            return false;
+        }
+        XWindowAttributes attributes;
+        XGetWindowAttributes(display, window, &attributes);
+        GameGeometry geometry;
+        geometry.clientTop = attributes.height - 278;
+        const Damage damage = XDamageCreate(display, window, XDamageReportRawRectangles);
+        XSetInputFocus(display, window, RevertToParent, CurrentTime);
+        std::this_thread::sleep_for(500ms);
+        for (int t = 0; t < tries; ++t) {
+            choose(XK_e);
+            const auto start = Clock::now();
+            const std::optional<double> latency =
+                boardRepaint(display, damageEvent, geometry.board(), start);
+            key(display, XK_e, false);
+            if (latency) {
+                (t == 0 ? first : later).push_back(*latency);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(60 + t % 7));
+        }
+        choose(XK_a);
+        key(display, XK_a, false);
+        std::this_thread::sleep_for(300ms);
+        XDamageDestroy(display, damage);
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+    return true;
+}
+
+void printDifficulty(Display* display, const char* game, int runs, int tries) {
+    std::vector<double> ms[2];
+    if (!measureDifficulty(display, game, runs, tries, ms[0], ms[1])) {
+        return;
+    }
+    std::printf("\n%-30s %26s %8s\n", "Easy from the menu (ms)", "median [min, max]", "tries");
+    const char* const names[2] = {"first in a process", "later"};
+    for (int which = 0; which < 2; ++which) {
+        if (ms[which].empty()) {
+            std::printf("%-30s %26s\n", names[which], "no repaint within 1 s");
+            continue;
+        }
+        const Spread s = spread(ms[which]);
+        std::printf("%-30s %9.1f [%6.1f, %6.1f] %8zu\n", names[which], s.median, s.min, s.max,
+                    ms[which].size());
+    }
+}
+
+// An X error is reported and the run goes on: a damage object that died with its window must
+// not end the benchmark before the rows after it.
+int reportXError(Display* display, XErrorEvent* error) {
+    char text[256];
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "X error, request %d.%d: %s\n", error->request_code, error->minor_code,
+                 text);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -390,6 +484,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSetErrorHandler(reportXError);
 
     for (int run = 0; run < runs; ++run) {
         // Interleaved, and in turns which goes first, so that drift hits both alike.
@@ -410,6 +505,7 @@ int main(int argc, char* argv[]) {
     }
     if (tries > 0) {
         printLatency(display, argv[1], tries);
+        printDifficulty(display, argv[1], std::max(runs, 1), std::min(tries, 20));
     }
     return 0;
 }

@@ -2,9 +2,11 @@
 # Times the build of the distance table behind hints and Solve, and its memory. Then measures
 # Tovrin against a minimal window on a virtual X display: time to the first painted
 # window, memory a second later, CPU while idle, and for each game the time from a click, an
-# arrow key, Ctrl+H, a click on Mix and Alt+M to the board's repaint. First the Qt game beside an
+# arrow key, Ctrl+H, a click on Mix and Alt+M to the board's repaint, and from choosing Easy in
+# the Game menu to the mixed board, the first time in a process and later. First the Qt game beside an
 # Xlib window, then Tovrin.exe beside a Win32 window, both under Wine, with the size of
-# Tovrin.exe, last the browser page in Chromium (bench-web.sh). Prints figures only.
+# Tovrin.exe, last the browser page in Chromium (bench-web.sh). Before them, the Qt window's own
+# time from choosing Easy to the mix, offscreen. Prints figures only.
 # Usage: scripts/bench.sh [RUNS [TRIES]]  (10 start-ups and 60 tries of each input by default)
 set -eu
 cd "$(dirname "$0")/.."
@@ -17,7 +19,8 @@ sh scripts/deps.sh ca-certificates g++ cmake ninja-build gettext qt6-base-dev qt
 # Fresh build folders leave the tests out; ones that the test command set up keep them.
 [ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=OFF
-cmake --build build --target tovrin tovrin_startup_bench tovrin_floor_window tovrin_distance_bench
+cmake --build build --target tovrin tovrin_startup_bench tovrin_floor_window tovrin_distance_bench \
+    tovrin_difficulty_bench
 [ -f build-windows/CMakeCache.txt ] || cmake -S . -B build-windows -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=OFF
@@ -29,11 +32,16 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 echo
+echo "Choosing a difficulty in the Qt window, offscreen:"
+build/bench/tovrin_difficulty_bench
+
+echo
 echo "Qt game beside an Xlib window:"
-# No desktop session gives the game a runtime folder here: a private one, removed after.
-mkdir -m 700 "$work/runtime"
+# No desktop session gives the game a runtime folder here: a private one, removed after; and a
+# store of its own, so that the choices made here never reach the player's.
+mkdir -m 700 "$work/runtime" "$work/config"
 # -noreset: the server must not restart between runs when the last client has left.
-XDG_RUNTIME_DIR="$work/runtime" xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
+XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
     build/bench/tovrin_startup_bench build/ui/qt/tovrin build/bench/tovrin_floor_window "$runs" \
     "${2:-60}"
 

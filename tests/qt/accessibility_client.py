@@ -4,7 +4,9 @@ EXPECTED is the program that prints, from the catalogue, the texts the game shou
 LANGUAGE (expected_texts.cpp). Reads back the window's caption, the menus, the buttons, the cells
 and the start button and compares them with those texts; with --play, also reads the board from
 the cells' names, plays it to the completion mark through Press actions, and opens and closes
-the author dialog through actions. Ends the game through Exit. Exits non-zero on the first fault
+the author dialog through actions, then chooses Easy through the menu with the empty cell in
+each kind of cell and checks each mix's distance home with the core, and turns Sound off and on,
+reading every item's check from its description. Ends the game through Exit. Exits non-zero on the first fault
 it finds, saying what it saw."""
 
 import json
@@ -41,6 +43,13 @@ def wait_for(what, probe, seconds=10.0):
         if time.monotonic() > deadline:
             fail(f"no {what} within {seconds:.0f} s")
         time.sleep(0.05)
+
+
+def wait_for_quietly(probe, seconds):
+    deadline = time.monotonic() + seconds
+    while not (found := probe()) and time.monotonic() < deadline:
+        time.sleep(0.05)
+    return found
 
 
 def children(node):
@@ -218,7 +227,8 @@ def check_texts(game, texts):
     seen["menu_bar"] = bars[0].name if len(bars) == 1 else [n.name for n in bars]
     # The bar's commands, Author and Game, and below Game its items.
     seen["menus"] = [n.name for n in descendants(game.frame) if role(n) == pyatspi.ROLE_MENU_ITEM]
-    texts = dict(texts, menus=[texts["author"], texts["game"], *texts["game_items"]])
+    texts = dict(texts, menus=[texts["author"], texts["game"], *texts["game_items"],
+                               *texts["difficulty_items"], texts["sound"]])
     for name in ("caption", "menu_bar", "menus"):
         if seen[name] != texts[name]:
             fail(f"{name}: read {seen[name]!r}, the catalogue says {texts[name]!r}")
@@ -322,6 +332,72 @@ def play(game, expected, language):
     game.press_and_expect(12, slide(tiles, 12), "move after the dialog closed")
 
 
+def menu_item(game, name):
+    for node in descendants(game.frame):
+        if role(node) == pyatspi.ROLE_MENU_ITEM and node.name == name:
+            return node
+    fail(f"no menu item {name!r}")
+
+
+def check_marks(game, checked):
+    """Each difficulty's and Sound's description says whether it is checked, as the bridge
+    shows checkable items as plain ones: `checked` names the ones that should be."""
+    texts = game.texts
+    for name in (*texts["difficulty_items"], texts["sound"]):
+        want = texts["checked"] if name in checked else texts["not_checked"]
+
+        def described():
+            game.app.clearCache()
+            return menu_item(game, name).description == want
+        if not wait_for_quietly(described, 5.0):
+            fail(f"{name!r} is described as {menu_item(game, name).description!r}, "
+                 f"not {want!r}")
+
+
+def layout_text(tiles):
+    cells = [str(t) if t else "." for t in tiles]
+    return " / ".join(" ".join(cells[i:i + 3]) for i in (0, 3, 6))
+
+
+def choose_easy(game, expected):
+    """Chooses Easy through the menu and checks the new mix against the core: its distance
+    home lies in Easy's range, 8 to 16, and the empty cell has stayed where it was."""
+    texts = game.texts
+    tiles, _ = game.board()
+    easy = texts["difficulty_items"][1]
+    press(menu_item(game, easy))
+    mixed = game.new_mix(tiles)
+    if mixed.index(0) != tiles.index(0):
+        fail(f"Easy moved the empty cell: {tiles} became {mixed}")
+    out = subprocess.run([expected, "--distance", layout_text(mixed)], check=True,
+                         capture_output=True, text=True).stdout.split()
+    distance, low, high = map(int, out)
+    if not (low <= distance <= high) or (low, high) != (8, 16):
+        fail(f"Easy mixed {mixed}, {distance} moves from home; Easy is {low} to {high}")
+    check_marks(game, {easy, texts["sound"]})
+    print(f"Easy with the empty cell in cell {CELLS[mixed.index(0)]}: {mixed}, "
+          f"{distance} moves from home")
+    return mixed
+
+
+def choose_difficulty(game, expected):
+    """Easy with the empty cell in an edge's middle, the centre and a corner, moving it there
+    first, as a mix keeps it where it is; then Sound off and on again."""
+    texts = game.texts
+    check_marks(game, {texts["difficulty_items"][0], texts["sound"]})
+    tiles = game.board()[0]
+    for cells in ((), (11,), (6, 5)):  # the empty cell starts in cell 12 after play()
+        for cell in cells:
+            if cell not in movable(CELLS[tiles.index(0)]):
+                fail(f"cell {cell} cannot move on {tiles}")
+            tiles = game.press_and_expect(cell, slide(tiles, cell), f"move of cell {cell}")
+        tiles = choose_easy(game, expected)
+    press(menu_item(game, texts["sound"]))
+    check_marks(game, {texts["difficulty_items"][1]})
+    press(menu_item(game, texts["sound"]))
+    check_marks(game, {texts["difficulty_items"][1], texts["sound"]})
+
+
 def main():
     if len(sys.argv) not in (3, 4) or sys.argv[3:] not in ([], ["--play"]):
         fail(f"usage: {sys.argv[0]} EXPECTED LANGUAGE [--play]")
@@ -332,6 +408,7 @@ def main():
     check_texts(game, texts)
     if sys.argv[3:] == ["--play"]:
         play(game, expected, language)
+        choose_difficulty(game, expected)
     press(game.exit)
     print("pressed Exit")
 

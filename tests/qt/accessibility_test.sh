@@ -26,8 +26,10 @@ unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY NO_AT_BRIDGE AT_SPI_BUS_
 
 launcher=""
 pid=""
+store=""
 cleanup() {
     [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+    [ -z "$store" ] || rm -rf "$store"
     # The launcher leads its own process group, with the accessibility bus and the registry
     # that the bus starts.
     if [ -n "$launcher" ]; then
@@ -93,7 +95,10 @@ for language in $languages; do
     esac
     play=""
     [ "$language" = de ] && play=--play
-    "$@" "$game" &
+    # Each game starts from an empty store of its own in the test's home: a choice one run
+    # keeps must not meet the next.
+    store=$(mktemp -d "${HOME:?}/store.XXXXXX")
+    XDG_CONFIG_HOME=$store "$@" "$game" &
     pid=$!
     # No window manager gives the window the focus, so hand it over as a click on it would.
     window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tovrin$' | head -n 1) ||
@@ -103,6 +108,7 @@ for language in $languages; do
         fail "the screen reader's run failed ($language)"
     expect_game_end "$pid" "Exit ($language)"
     pid=""
+    rm -rf "$store"
 done
 
 group=$launcher

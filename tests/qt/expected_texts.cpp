@@ -3,7 +3,10 @@
 //   expected_texts --languages          the languages shipped, one a line
 //   expected_texts LANGUAGE             the texts of the window and the dialog
 //   expected_texts LANGUAGE MOVES FEWEST   the same, with those of a board solved in MOVES
+//   expected_texts --distance LAYOUT    the layout's distance home and Easy's range for its
+//                                       blank, from the core: "12 8 16"
 #include "controls.h"
+#include "distance.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +65,23 @@ int main(int argc, char* argv[]) {
         }
         return 0;
     }
+    if (argc == 3 && std::string_view(argv[1]) == "--distance") {
+        // The layout's text through the core's own reading of it.
+        struct NoView final : CellView {
+            void showPicture(Cell, Picture) override {}
+            void setCellEnabled(Cell, bool) override {}
+            void beep() override {}
+        } view;
+        ClockRandom random;
+        Board board(view, random);
+        if (!board.setLayout(argv[2])) {
+            std::fprintf(stderr, "no layout: %s\n", argv[2]);
+            return 2;
+        }
+        const DistanceRange easy = difficultyRange(Difficulty::Easy, board.TilePos(kBlank));
+        std::printf("%d %d %d\n", distanceHome(board.Cells()), easy.low, easy.high);
+        return 0;
+    }
     if (argc != 2 && argc != 4) {
         std::fprintf(stderr, "usage: %s --languages | LANGUAGE [MOVES FEWEST]\n", argv[0]);
         return 2;
@@ -81,6 +101,14 @@ int main(int argc, char* argv[]) {
         items += (items.empty() ? "" : ", ") + quoted(spoken(item->caption));
     }
     field("game_items", "[" + items + "]");
+    std::string difficulties;
+    for (const controls::DifficultyItem& item : controls::kDifficultyMenu) {
+        difficulties += (difficulties.empty() ? "" : ", ") + quoted(spoken(item.caption));
+    }
+    field("difficulty_items", "[" + difficulties + "]");
+    field("sound", quoted(spoken(controls::kMnuSound.caption)));
+    field("checked", quoted(i18n::tr(controls::kCheckedDescription)));
+    field("not_checked", quoted(i18n::tr(controls::kUncheckedDescription)));
     field("mix", quoted(spoken(controls::kCmdMix.caption)));
     field("exit", quoted(spoken(controls::kCmdExit.caption)));
     field("mix_key", quoted(accessKey(controls::kCmdMix.caption)));

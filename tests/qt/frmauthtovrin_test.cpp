@@ -1,4 +1,5 @@
 // The author dialog, opened as a player opens it: through "Author" in the puzzle window.
+#include "controls.h"
 #include "frmauthtovrin.h"
 #include "frmtovrin.h"
 #include "qtpictures.h"
@@ -332,7 +333,7 @@ void FrmAuthTovrinTest::gameCommandsRestUnderTheDialog() {
     press(window.imgGrid(12)); // a move, so that Undo could act
     QMenu* game = window.findChild<QMenu*>("MnuGame");
     QVERIFY(game);
-    game->actions().last()->trigger(); // Solve
+    window.findChild<QAction*>(QLatin1String(controls::kMnuSolve.name))->trigger();
     QVERIFY(window.board().Solving());
     std::string under, after;
     bool solvingUnder = true;
@@ -342,7 +343,7 @@ void FrmAuthTovrinTest::gameCommandsRestUnderTheDialog() {
         solvingUnder = window.board().Solving();
         under = window.board().layout();
         for (QAction* item : game->actions()) {
-            if (item->isEnabled()) {
+            if (item->isEnabled() && !item->isSeparator()) {
                 enabledUnder << item->text();
             }
         }

@@ -2,19 +2,28 @@
 #include "controls.h"
 #include "distance.h"
 #include "frmtovrin.h"
+#include "settings.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
+#include <QActionGroup>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <array>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -94,6 +103,79 @@ QString commandsOn(FrmTovrin& window) {
     return on;
 }
 
+// The player's store, where the game keeps its two settings.
+QString storePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           "/Tovrin/Tovrin.conf";
+}
+
+void clearStore() {
+    QDir(storePath()).removeRecursively(); // a folder some test left in its place
+    QFile::remove(storePath());
+}
+
+void writeStore(const QByteArray& text) {
+    QDir().mkpath(QFileInfo(storePath()).path());
+    QFile file(storePath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(text), text.size());
+}
+
+// Which difficulty items are checked, and Sound, as the menu shows them and as a screen reader
+// hears them: "Hard, Sound" or "Any", with every description matching its item's check.
+QString checkedItems(FrmTovrin& window) {
+    QStringList on;
+    QMenu* game = window.findChild<QMenu*>(QLatin1String(controls::kMenuGameName));
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(game);
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface* item = menu->child(i);
+        const QString name = item->text(QAccessible::Name);
+        const QString description = item->text(QAccessible::Description);
+        const bool checked = description == translated(controls::kCheckedDescription);
+        if (!checked && description != translated(controls::kUncheckedDescription)) {
+            continue; // not a checkable item
+        }
+        const QAction* action = game->actions().at(i);
+        if (!action->isCheckable() || action->isChecked() != checked) {
+            return name + " says " + description;
+        }
+        if (checked) {
+            on << name;
+        }
+    }
+    return on.join(", ");
+}
+
+QString spokenDifficulty(Difficulty d) {
+    for (const controls::DifficultyItem& item : controls::kDifficultyMenu) {
+        if (item.difficulty == d) {
+            return spokenCaption(item.caption);
+        }
+    }
+    return {};
+}
+
+// Opens the Game menu with Alt+G and picks the item by its access key.
+void chooseByKeyboard(FrmTovrin& window, const char* caption) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    QMenu* game = window.findChild<QMenu*>(QLatin1String(controls::kMenuGameName));
+    QTRY_VERIFY(game->isVisible());
+    const char32_t key = controls::accessKey(i18n::tr(caption));
+    QVERIFY(key >= U'a' && key <= U'z');
+    QTest::keyClick(game, Qt::Key(Qt::Key_A + int(key - U'a')));
+    QVERIFY(!game->isVisible());
+}
+
+// The distance home lies in the difficulty's range for the blank's cell; Any is merely mixed.
+bool inRange(const Board& board, Difficulty d) {
+    const int distance = distanceHome(board.Cells());
+    if (d == Difficulty::Any) {
+        return distance > 0;
+    }
+    const DistanceRange range = difficultyRange(d, board.TilePos(kBlank));
+    return distance >= range.low && distance <= range.high;
+}
+
 bool topRowsEnabled(FrmTovrin& window, bool enabled) {
     for (Cell c : kTopRows) {
         if (window.imgGrid(c)->isEnabled() != enabled) {
@@ -109,6 +191,9 @@ class FrmTovrinTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every test starts from an empty store and leaves none behind.
+    void init() { clearStore(); }
+    void cleanup() { clearStore(); }
     // First, while nothing in this program has asked for a hint yet.
     void startUpLeavesTheDistanceTableForLater();
     void controlsStandWhereTheTableSays_data();
@@ -138,6 +223,13 @@ private slots:
     void solveFromTheKeyboardThroughTheMenu();
     void aClickOrKeyStopsSolve_data();
     void aClickOrKeyStopsSolve();
+    void choosingADifficultyMixesAtOnceAndKeepsIt_data();
+    void choosingADifficultyMixesAtOnceAndKeepsIt();
+    void soundOffSilencesRefusedClicksAndKeys();
+    void choicesSurviveARestart();
+    void aDamagedStoreGivesTheDefaults_data();
+    void aDamagedStoreGivesTheDefaults();
+    void aStoreThatCannotBeWrittenLeavesTheGamePlaying();
     // Exit leaves the event loop for good, so these come last.
     void tabGoesFromMixToExit();
     void exitEndsTheProgram_data();
@@ -573,7 +665,23 @@ void FrmTovrinTest::gameMenuStandsRightOfAuthor() {
     QCOMPARE(items, QStringList({translated(controls::kMnuUndo.caption) + " Ctrl+Z",
                                  translated(controls::kMnuRedo.caption) + " Ctrl+Y,Ctrl+Shift+Z",
                                  translated(controls::kMnuHint.caption) + " Ctrl+H",
-                                 translated(controls::kMnuSolve.caption) + " "}));
+                                 translated(controls::kMnuSolve.caption) + " ", " ",
+                                 translated(controls::kDifficultyMenu[0].caption) + " ",
+                                 translated(controls::kDifficultyMenu[1].caption) + " ",
+                                 translated(controls::kDifficultyMenu[2].caption) + " ",
+                                 translated(controls::kDifficultyMenu[3].caption) + " ",
+                                 translated(controls::kDifficultyMenu[4].caption) + " ", " ",
+                                 translated(controls::kMnuSound.caption) + " "}));
+    QVERIFY(game->actions()[4]->isSeparator());
+    QVERIFY(game->actions()[10]->isSeparator());
+    // The difficulties are one group, one checked at a time; Sound is checked by default.
+    for (int i = 5; i < 10; ++i) {
+        QVERIFY(game->actions()[i]->actionGroup());
+        QCOMPARE(game->actions()[i]->actionGroup(), game->actions()[5]->actionGroup());
+        QVERIFY(game->actions()[i]->actionGroup()->isExclusive());
+    }
+    QCOMPARE(checkedItems(window),
+             spokenDifficulty(Difficulty::Any) + ", " + spokenCaption(controls::kMnuSound.caption));
     // Nothing to undo or redo after the mix; a hint and Solve can act.
     QCOMPARE(commandsOn(window), "--HS");
 }
@@ -782,5 +890,236 @@ void FrmTovrinTest::aClickOrKeyStopsSolve() {
     QCOMPARE(window.board().layout(), stopped);
 }
 
-QTEST_MAIN(FrmTovrinTest)
+void FrmTovrinTest::choosingADifficultyMixesAtOnceAndKeepsIt_data() {
+    QTest::addColumn<int>("difficulty");
+    // Any included: it mixes at once too.
+    for (const controls::DifficultyItem& item : controls::kDifficultyMenu) {
+        QTest::newRow(item.name) << int(item.difficulty);
+    }
+}
+
+void FrmTovrinTest::choosingADifficultyMixesAtOnceAndKeepsIt() {
+    QFETCH(int, difficulty);
+    const auto d = Difficulty(difficulty);
+    FrmTovrin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(checkedItems(window),
+             spokenDifficulty(Difficulty::Any) + ", " + spokenCaption(controls::kMnuSound.caption));
+    click(window, 12); // a mix keeps the blank where it is: here, an edge's middle
+    const std::string before = window.board().layout();
+
+    for (const controls::DifficultyItem& item : controls::kDifficultyMenu) {
+        if (item.difficulty == d) {
+            chooseByKeyboard(window, item.caption);
+        }
+    }
+
+    Board& board = window.board();
+    QVERIFY(board.layout() != before);
+    QCOMPARE(board.TilePos(kBlank), Cell(12));
+    QCOMPARE(board.MixDifficulty(), d);
+    QVERIFY2(inRange(board, d), board.layout().c_str());
+    QCOMPARE(board.MovesMade(), 0);
+    QVERIFY(movedCellsShowTheBoard(window, {}));
+    QCOMPARE(checkedItems(window),
+             spokenDifficulty(d) + ", " + spokenCaption(controls::kMnuSound.caption));
+    QTRY_COMPARE(QSettings(storePath(), QSettings::IniFormat).value(settings::kDifficultyKey),
+                 QVariant(QString::fromLatin1(settings::difficultyText(d))));
+
+    // Mix keeps to the choice.
+    QTest::mouseClick(button(window, "CmdMix"), Qt::LeftButton);
+    QCOMPARE(board.MixDifficulty(), d);
+    QVERIFY2(inRange(board, d), board.layout().c_str());
+
+    // The solved count names the difficulty chosen.
+    board.StartSolve();
+    while (board.Solving()) {
+        board.SolveStep();
+    }
+    QVERIFY(board.IsSolved());
+    const int moves = board.MovesMade(), fewest = board.FewestMoves();
+    QCOMPARE(window.windowTitle(), qs(controls::solvedCaption(moves, fewest, d)));
+    QCOMPARE(accessibleText(window.imgGrid(17)),
+             qs(controls::completionSpokenName(moves, fewest, d)));
+}
+
+void FrmTovrinTest::soundOffSilencesRefusedClicksAndKeys() {
+    FrmTovrin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // Unsolved: a solved board would close its top rows at the first click.
+    QVERIFY(window.board().setLayout("2 1 3 / 4 5 6 / 7 8 ."));
+    QSignalSpy beeps(&window, &FrmTovrin::beeped);
+    // Far from the blank, a new cell each time, so that no two clicks make a double click.
+    const auto refuse = [&](Cell far) {
+        click(window, far);
+        QTRY_VERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // no tile below the blank
+        QCOMPARE(window.board().layout(), std::string("2 1 3 / 4 5 6 / 7 8 ."));
+    };
+    refuse(5);
+    QCOMPARE(beeps.count(), 2);
+    const auto pressSound = [&] {
+        QAccessibleInterface* sound = QAccessible::queryAccessibleInterface(
+            window.findChild<QAction*>(QLatin1String(controls::kMnuSound.name)));
+        QVERIFY(sound);
+        sound->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+
+    // A screen reader's press on the item: the menu stays closed, so no click goes to it.
+    pressSound();
+    QVERIFY(!window.board().Sound());
+    QCOMPARE(checkedItems(window), spokenDifficulty(Difficulty::Any));
+    refuse(6);
+    QCOMPARE(beeps.count(), 2);
+
+    pressSound();
+    QVERIFY(window.board().Sound());
+    refuse(7);
+    QCOMPARE(beeps.count(), 4);
+}
+
+void FrmTovrinTest::choicesSurviveARestart() {
+    {
+        FrmTovrin window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        chooseByKeyboard(window, controls::kDifficultyMenu[3].caption);
+        chooseByKeyboard(window, controls::kMnuSound.caption);
+        QCOMPARE(window.difficulty(), controls::kDifficultyMenu[3].difficulty);
+    }
+    // The same program again, as a new process reading the store afresh.
+    QProcess again;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TOVRIN_REPORT_START", "1");
+    again.setProcessEnvironment(environment);
+    again.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(again.waitForFinished(60000));
+    QCOMPARE(again.exitCode(), 0);
+    const QString expected =
+        spokenDifficulty(controls::kDifficultyMenu[3].difficulty) + "; sound off; first mix " +
+        QString::fromLatin1(settings::difficultyText(controls::kDifficultyMenu[3].difficulty)) +
+        "; in range";
+    QCOMPARE(QString::fromUtf8(again.readAllStandardOutput()).trimmed(), expected);
+}
+
+void FrmTovrinTest::aDamagedStoreGivesTheDefaults_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("difficulty");
+    QTest::addColumn<bool>("sound");
+    const int any = int(Difficulty::Any), hard = int(Difficulty::Hard);
+    QTest::newRow("no store") << QByteArray() << any << true;
+    QTest::newRow("both kept") << QByteArray("[General]\ndifficulty=hard\nsound=false\n") << hard
+                               << false;
+    QTest::newRow("difficulty missing") << QByteArray("[General]\nsound=false\n") << any << false;
+    QTest::newRow("difficulty unknown")
+        << QByteArray("[General]\ndifficulty=impossible\nsound=false\n") << any << false;
+    QTest::newRow("difficulty in capitals")
+        << QByteArray("[General]\ndifficulty=HARD\nsound=false\n") << any << false;
+    QTest::newRow("difficulty as a number")
+        << QByteArray("[General]\ndifficulty=3\nsound=false\n") << any << false;
+    QTest::newRow("difficulty empty")
+        << QByteArray("[General]\ndifficulty=\nsound=false\n") << any << false;
+    QTest::newRow("difficulty a list")
+        << QByteArray("[General]\ndifficulty=hard, easy\nsound=false\n") << any << false;
+    QTest::newRow("difficulty a stored integer")
+        << QByteArray("[General]\ndifficulty=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x3)\nsound=false\n")
+        << any << false;
+    QTest::newRow("sound missing") << QByteArray("[General]\ndifficulty=hard\n") << hard << true;
+    QTest::newRow("sound a word") << QByteArray("[General]\ndifficulty=hard\nsound=off\n") << hard
+                                  << true;
+    QTest::newRow("sound a number")
+        << QByteArray("[General]\ndifficulty=hard\nsound=0\n") << hard << true;
+    QTest::newRow("sound a rectangle")
+        << QByteArray("[General]\ndifficulty=hard\nsound=@Rect(0 0 1 1)\n") << hard << true;
+    QTest::newRow("sound a byte array")
+        << QByteArray("[General]\ndifficulty=hard\nsound=@ByteArray(false)\n") << hard << true;
+    QTest::newRow("not a settings file")
+        << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe=") << any << true;
+}
+
+void FrmTovrinTest::aDamagedStoreGivesTheDefaults() {
+    QFETCH(QByteArray, stored);
+    QFETCH(int, difficulty);
+    QFETCH(bool, sound);
+    if (!stored.isEmpty()) {
+        writeStore(stored);
+    }
+    FrmTovrin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto d = Difficulty(difficulty);
+    QCOMPARE(window.difficulty(), d);
+    QCOMPARE(window.board().MixDifficulty(), d); // read before the first mix
+    QVERIFY(inRange(window.board(), d));
+    QCOMPARE(window.board().Sound(), sound);
+    QCOMPARE(checkedItems(window),
+             spokenDifficulty(d) +
+                 (sound ? ", " + spokenCaption(controls::kMnuSound.caption) : QString()));
+}
+
+void FrmTovrinTest::aStoreThatCannotBeWrittenLeavesTheGamePlaying() {
+    // A folder where the file should be: a write fails even for root.
+    QVERIFY(QDir().mkpath(storePath()));
+    FrmTovrin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy beeps(&window, &FrmTovrin::beeped);
+
+    chooseByKeyboard(window, controls::kDifficultyMenu[2].caption);
+    chooseByKeyboard(window, controls::kMnuSound.caption);
+    QCoreApplication::processEvents(); // the write, which comes after the board is shown
+
+    const Difficulty d = controls::kDifficultyMenu[2].difficulty;
+    QCOMPARE(window.board().MixDifficulty(), d);
+    QVERIFY(inRange(window.board(), d));
+    QCOMPARE(checkedItems(window), spokenDifficulty(d));
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(window.isVisible());
+    QTest::mouseClick(button(window, "CmdMix"), Qt::LeftButton);
+    QCOMPARE(window.board().MixDifficulty(), d);
+    QVERIFY(window.board().setLayout("2 1 3 / 4 5 6 / 7 8 ."));
+    click(window, 5);
+    QCOMPARE(beeps.count(), 0);
+    // The store really did refuse.
+    QSettings settings(storePath(), QSettings::IniFormat);
+    settings.setValue(settings::kSoundKey, "false");
+    settings.sync();
+    QCOMPARE(settings.status(), QSettings::AccessError);
+}
+
+// What a new process finds at start, for choicesSurviveARestart.
+int reportStart() {
+    FrmTovrin window;
+    const Board& board = window.board();
+    const QString line =
+        checkedItems(window).replace(", " + spokenCaption(controls::kMnuSound.caption), QString());
+    std::printf("%s; sound %s; first mix %s; %s\n", line.toUtf8().constData(),
+                board.Sound() ? "on" : "off",
+                std::string(settings::difficultyText(board.MixDifficulty())).c_str(),
+                inRange(board, window.difficulty()) ? "in range" : "out of range");
+    return 0;
+}
+
+// The window tests keep their store in a folder of their own inside the private home the suite
+// gives them, so that tests of other programs running alongside never see their choices.
+int main(int argc, char* argv[]) {
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    if (config.isEmpty()) {
+        std::fputs("XDG_CONFIG_HOME is unset: run through CTest, which gives a private home\n",
+                   stderr);
+        return 2;
+    }
+    if (!qEnvironmentVariableIsSet("TOVRIN_REPORT_START")) {
+        qputenv("XDG_CONFIG_HOME", config + "/window-tests");
+    }
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("TOVRIN_REPORT_START")) {
+        return reportStart();
+    }
+    FrmTovrinTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "frmtovrin_test.moc"

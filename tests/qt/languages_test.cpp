@@ -26,6 +26,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <set>
+#include <vector>
 
 using namespace tovrin;
 
@@ -175,8 +176,24 @@ void LanguagesTest::everyLanguage() {
     QCOMPARE(titles.size(), 2);
     QMenu* game = titles[1]->menu();
     QVERIFY(game);
-    const QList<QAction*> items = game->actions();
-    QCOMPARE(items.size(), qsizetype(std::size(controls::kGameMenu)));
+    // The commands, the difficulties and Sound, without the separators between them.
+    QList<QAction*> items;
+    QList<int> spokenIndex; // each item's place among the menu's accessible children
+    for (QAction* item : game->actions()) {
+        if (!item->isSeparator()) {
+            spokenIndex << int(game->actions().indexOf(item));
+            items << item;
+        }
+    }
+    std::vector<const char*> captions;
+    for (const controls::MenuItem* item : controls::kGameMenu) {
+        captions.push_back(item->caption);
+    }
+    for (const controls::DifficultyItem& item : controls::kDifficultyMenu) {
+        captions.push_back(item.caption);
+    }
+    captions.push_back(controls::kMnuSound.caption);
+    QCOMPARE(items.size(), qsizetype(captions.size()));
     auto* mix = window.findChild<QPushButton*>(QLatin1String(controls::kCmdMix.name));
     auto* exit = window.findChild<QPushButton*>(QLatin1String(controls::kCmdExit.name));
     auto* none = window.findChild<QPushButton*>(QLatin1String(controls::kCmdNone.name));
@@ -192,9 +209,9 @@ void LanguagesTest::everyLanguage() {
              qs(controls::plainCaption(i18n::tr(controls::kMenuGame))));
     QAccessibleInterface* gameSpoken = QAccessible::queryAccessibleInterface(game);
     for (qsizetype i = 0; i < items.size(); ++i) {
-        const char* caption = controls::kGameMenu[i]->caption;
+        const char* caption = captions[i];
         QCOMPARE(items[i]->text(), translated(caption));
-        QCOMPARE(gameSpoken->child(int(i))->text(QAccessible::Name),
+        QCOMPARE(gameSpoken->child(spokenIndex[i])->text(QAccessible::Name),
                  qs(controls::plainCaption(i18n::tr(caption))));
     }
     QCOMPARE(mix->text(), translated(controls::kCmdMix.caption));

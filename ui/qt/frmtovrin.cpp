@@ -5,10 +5,13 @@
 #include "controls.h"
 #include "frmauthtovrin.h"
 #include "qtpictures.h"
+#include "settings.h"
 #include "twips.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -17,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QShortcutEvent>
 #include <QTimer>
@@ -77,6 +81,113 @@ QAction* menuItem(const controls::MenuItem& item, QMenu* menu) {
     return action;
 }
 
+// A checkable item of a menu as a screen reader sees it. Qt 6.4's own menu item gives no
+// description and its AT-SPI bridge shows a checkable item as a plain one, so the description
+// says whether it is checked; the rest is as Qt's own item has it.
+class CheckableMenuItem final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    CheckableMenuItem(QAction* action, QMenu* menu) : action_(action), menu_(menu) {}
+
+    bool isValid() const override { return action_ && menu_; }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override { return menu_ ? menu_->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(menu_);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        if (!isValid()) {
+            return {};
+        }
+        switch (t) {
+        case QAccessible::Name:
+            return QString::fromStdString(controls::plainCaption(action_->text().toStdString()));
+        case QAccessible::Description:
+            return translated(action_->isChecked() ? controls::kCheckedDescription
+                                                   : controls::kUncheckedDescription);
+        case QAccessible::Accelerator: {
+            const QKeySequence key = QKeySequence::mnemonic(action_->text());
+            return key.isEmpty() ? QString() : key.toString(QKeySequence::NativeText);
+        }
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid() || !menu_->isVisible()) {
+            return {};
+        }
+        const QRect place = menu_->actionGeometry(action_);
+        return {menu_->mapToGlobal(place.topLeft()), place.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        state.invisible = !menu_->isVisible() || !action_->isVisible();
+        state.focusable = true;
+        state.focused = menu_->activeAction() == action_;
+        state.disabled = !action_->isEnabled();
+        state.checkable = true;
+        state.checked = action_->isChecked();
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && isValid() && action_->isEnabled()) {
+            action_->trigger();
+        }
+    }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        const QString key = text(QAccessible::Accelerator);
+        return name == pressAction() && !key.isEmpty() ? QStringList{key} : QStringList{};
+    }
+
+private:
+    QPointer<QAction> action_;
+    QPointer<QMenu> menu_;
+};
+
+QAccessibleInterface* checkableMenuItem(const QString& key, QObject* object) {
+    auto* action = qobject_cast<QAction*>(object);
+    if (key != QLatin1String("QAction") || !action || !action->isCheckable()) {
+        return nullptr;
+    }
+    for (QObject* owner : action->associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(owner)) {
+            return new CheckableMenuItem(action, menu);
+        }
+    }
+    return nullptr;
+}
+
+// The player's store: Tovrin/Tovrin.conf in the configuration folder, whatever the program's
+// own names are.
+QSettings store() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tovrin"),
+                     QStringLiteral("Tovrin"));
+}
+
+// A stored text, or "" for a value of any other kind, which then reads as the default.
+std::string storedText(const QSettings& settings, const char* key) {
+    const QVariant value = settings.value(QLatin1String(key));
+    return value.typeId() == QMetaType::QString ? value.toString().toStdString() : std::string();
+}
+
 } // namespace
 
 FrmTovrin::FrmTovrin(QWidget* parent)
@@ -108,6 +219,29 @@ FrmTovrin::FrmTovrin(QWidget* parent)
     MnuRedo = menuItem(controls::kMnuRedo, MnuGame);
     MnuHint = menuItem(controls::kMnuHint, MnuGame);
     MnuSolve = menuItem(controls::kMnuSolve, MnuGame);
+    MnuGame->addSeparator();
+    // Once per program, before a screen reader first asks for a menu item.
+    static const bool describesChecks = (QAccessible::installFactory(checkableMenuItem), true);
+    (void)describesChecks;
+    MnuDifficulty = new QActionGroup(this);
+    MnuDifficulty->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (std::size_t i = 0; i < std::size(controls::kDifficultyMenu); ++i) {
+        const controls::DifficultyItem& item = controls::kDifficultyMenu[i];
+        QAction* action = MnuGame->addAction(translated(item.caption));
+        action->setObjectName(QLatin1String(item.name));
+        action->setMenuRole(QAction::NoRole);
+        action->setCheckable(true);
+        MnuDifficulty->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, d = item.difficulty] { MnuDifficulty_Click(d); });
+        connect(action, &QAction::toggled, this, [action] { describeCheck(action); });
+        MnuDifficulties[i] = action;
+    }
+    MnuGame->addSeparator();
+    MnuSound = menuItem(controls::kMnuSound, MnuGame);
+    MnuSound->setCheckable(true);
+    connect(MnuSound, &QAction::triggered, this, &FrmTovrin::MnuSound_Click);
+    connect(MnuSound, &QAction::toggled, this, [this] { describeCheck(MnuSound); });
     addActions(MnuGame->actions());
     connect(MnuUndo, &QAction::triggered, this, [this] { board_.Undo(); });
     connect(MnuRedo, &QAction::triggered, this, [this] { board_.Redo(); });
@@ -176,16 +310,73 @@ void FrmTovrin::Form_Load() {
         move(x(), area.top() + (area.height() - height()) / 2);
         move(area.left() + (area.width() - width()) / 2, y());
     }
+    loadSettings();
     board_.InitBoard();
-    board_.Mix();
+    board_.Mix(difficulty_);
 }
 
+void FrmTovrin::loadSettings() {
+    const QSettings settings = store();
+    difficulty_ = settings::difficultyFrom(storedText(settings, settings::kDifficultyKey));
+    board_.SetSound(settings::soundFrom(storedText(settings, settings::kSoundKey)));
+    for (std::size_t i = 0; i < MnuDifficulties.size(); ++i) {
+        MnuDifficulties[i]->setChecked(controls::kDifficultyMenu[i].difficulty == difficulty_);
+    }
+    MnuSound->setChecked(board_.Sound());
+}
+
+FrmTovrin::~FrmTovrin() {
+    if (unsaved_) {
+        saveSettings();
+    }
+}
+
+void FrmTovrin::keepSettings() {
+    // After the board is shown, as writing the file takes longer than the mix.
+    if (!std::exchange(unsaved_, true)) {
+        QMetaObject::invokeMethod(this, &FrmTovrin::saveSettings, Qt::QueuedConnection);
+    }
+}
+
+void FrmTovrin::saveSettings() {
+    unsaved_ = false;
+    QSettings settings = store();
+    const auto text = [](std::string_view value) {
+        return QString::fromLatin1(value.data(), qsizetype(value.size()));
+    };
+    settings.setValue(QLatin1String(settings::kDifficultyKey),
+                      text(settings::difficultyText(difficulty_)));
+    settings.setValue(QLatin1String(settings::kSoundKey),
+                      text(settings::soundText(board_.Sound())));
+    // A write that fails leaves the game as chosen for this run: nothing to tell the player.
+    settings.sync();
+}
+
+void FrmTovrin::describeCheck(QAction* action) {
+    QAccessibleEvent described(action, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent changed(action, checked);
+    QAccessible::updateAccessibility(&changed);
+}
 void FrmTovrin::ImgGrid_Click(Cell c) {
     board_.ClickCell(c);
 }
 
 void FrmTovrin::CmdMix_Click() {
-    board_.Mix();
+    board_.Mix(difficulty_);
+}
+
+void FrmTovrin::MnuDifficulty_Click(Difficulty d) {
+    difficulty_ = d; // the group has checked its item
+    keepSettings();
+    board_.Mix(d);
+}
+
+void FrmTovrin::MnuSound_Click(bool on) {
+    board_.SetSound(on);
+    keepSettings();
 }
 
 void FrmTovrin::CmdExit_Click() {
@@ -281,6 +472,10 @@ void FrmTovrin::commandsChanged() {
         MnuHint->setEnabled(on && board_.CanHint());
         MnuSolve->setEnabled(on && board_.CanSolve());
     }
+    if (MnuSound) {
+        MnuDifficulty->setEnabled(on);
+        MnuSound->setEnabled(on);
+    }
 }
 
 void FrmTovrin::changeEvent(QEvent* event) {
@@ -310,9 +505,10 @@ void FrmTovrin::showPicture(Cell c, Picture k) {
         // The count stays in the caption while the mark stands: until the next mix, or an
         // undo that opens the board again.
         const int moves = board_.MovesMade(), fewest = board_.FewestMoves();
-        setWindowTitle(QString::fromStdString(controls::solvedCaption(moves, fewest)));
-        ImgGrid[c]->setAccessibleName(
-            QString::fromStdString(controls::completionSpokenName(moves, fewest)));
+        setWindowTitle(
+            QString::fromStdString(controls::solvedCaption(moves, fewest, board_.MixDifficulty())));
+        ImgGrid[c]->setAccessibleName(QString::fromStdString(
+            controls::completionSpokenName(moves, fewest, board_.MixDifficulty())));
         return;
     }
     if (c == 17) {

@@ -10,6 +10,7 @@
 #include <array>
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QPushButton;
 class QTimer;
@@ -22,11 +23,15 @@ class FrmTovrin : public QMainWindow, private CellView {
 public:
     // Creating the window lays out a mixed board and centres the window on the screen.
     explicit FrmTovrin(QWidget* parent = nullptr);
+    // Writes a choice still waiting to be kept.
+    ~FrmTovrin() override;
 
     // The board cell c (isCell(c)), and the board itself, for those who test the window.
     CellImage* imgGrid(Cell c) const { return ImgGrid[c]; }
     Board& board() { return board_; }
     const QImage& imgSrc(Picture k) const { return ImgSrc[k]; }
+    // The difficulty checked in the Game menu, which every mix takes.
+    Difficulty difficulty() const { return difficulty_; }
 
 signals:
     // Each refused click, as the system beep sounds.
@@ -45,6 +50,15 @@ private:
     void MnuHint_Click();
     void MnuSolve_Click();
     void HintTimer_Timer();
+    void MnuDifficulty_Click(Difficulty d);
+    void MnuSound_Click(bool on);
+    // The kept choices, read before the first mix; a store that cannot be read gives defaults.
+    void loadSettings();
+    // Both choices to the store soon, and saveSettings() writes them now.
+    void keepSettings();
+    void saveSettings();
+    // Tells a screen reader that the item's check, and so its description, has changed.
+    static void describeCheck(QAction* action);
 
     void showPicture(Cell c, Picture k) override;
     void setCellEnabled(Cell c, bool enabled) override;
@@ -65,6 +79,11 @@ private:
     QAction* MnuRedo = nullptr;
     QAction* MnuHint = nullptr;
     QAction* MnuSolve = nullptr;
+    QActionGroup* MnuDifficulty = nullptr;
+    std::array<QAction*, kDifficulties.size()> MnuDifficulties{};
+    QAction* MnuSound = nullptr;
+    Difficulty difficulty_ = Difficulty::Any;
+    bool unsaved_ = false;        // a choice waits for saveSettings()
     QTimer* HintTimer = nullptr;  // the phases of the hint's blink
     QTimer* SolveTimer = nullptr; // Solve's steps
     int hintPhase_ = 0;

@@ -34,6 +34,8 @@ int main(int argc, char* argv[]) {
     qputenv("QT_IM_MODULE", "none");
     QApplication app(argc, argv);
     QApplication::setStyle(new NoOverflowIconStyle);
+    // The settings' folder and file: Tovrin/Tovrin.conf.
+    QApplication::setOrganizationName(QStringLiteral("Tovrin"));
     QApplication::setApplicationName(QStringLiteral("Tovrin"));
     QApplication::setApplicationVersion(QStringLiteral(TOVRIN_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tovrin"));

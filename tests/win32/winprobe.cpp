@@ -858,8 +858,9 @@ OpenMenu openMenu(Window window, const std::string& what) {
         if (!left) {
             continue;
         }
-        // A row inked right below the last one belongs to the same item.
-        if (!menu.items.empty() && menu.items.back().bottom == y) {
+        // A row inked within two rows of the last belongs to the same item: an access key's
+        // underline stands a row below its letter; items stand five or more rows apart.
+        if (!menu.items.empty() && y - menu.items.back().bottom <= 2) {
             MenuBand& band = menu.items.back();
             band.bottom = y + 1;
             band.black = band.black || black;
@@ -902,8 +903,12 @@ void checksCheck(Window window, const std::string& want, const std::string& what
     names.push_back(kMnuSound.caption);
     const std::size_t first = std::size(kGameMenu);
     if (menu.items.size() != first + names.size()) {
+        std::string rows;
+        for (const MenuBand& band : menu.items) {
+            rows += " " + std::to_string(band.top) + "-" + std::to_string(band.bottom);
+        }
         fail(what + ": the Game menu shows " + std::to_string(menu.items.size()) +
-             " items, expected " + std::to_string(first + names.size()));
+             " items, expected " + std::to_string(first + names.size()) + ": rows" + rows);
     }
     const int textLeft = menu.items.front().left;
     std::string checked;

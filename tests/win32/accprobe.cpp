@@ -1246,10 +1246,9 @@ int mixedCheck(const std::string& difficulty, const std::string& text) {
     if (!shown) {
         fail("not a board: '" + text + "'");
     }
-    const auto d = std::find_if(tovrin::kDifficulties.begin(), tovrin::kDifficulties.end(),
-                                [&](tovrin::Difficulty d) {
-                                    return tovrin::settings::difficultyText(d) == difficulty;
-                                });
+    const auto d = std::find_if(
+        tovrin::kDifficulties.begin(), tovrin::kDifficulties.end(),
+        [&](tovrin::Difficulty d) { return tovrin::settings::difficultyText(d) == difficulty; });
     if (d == tovrin::kDifficulties.end()) {
         fail("no difficulty '" + difficulty + "'");
     }
@@ -1269,9 +1268,8 @@ int mixedCheck(const std::string& difficulty, const std::string& text) {
     const tovrin::DistanceRange range = tovrin::difficultyRange(*d, blank);
     std::printf("    %s: %d moves home, blank in cell %d\n", tovrin::layoutText(layout).c_str(),
                 distance, blank);
-    const bool in = *d == tovrin::Difficulty::Any
-                        ? distance > 0
-                        : distance >= range.low && distance <= range.high;
+    const bool in = *d == tovrin::Difficulty::Any ? distance > 0
+                                                  : distance >= range.low && distance <= range.high;
     if (!in) {
         fail("a mix of " + difficulty + " is " + std::to_string(distance) + " moves home, not " +
              std::to_string(range.low) + " to " + std::to_string(range.high));

@@ -139,7 +139,8 @@ refused() { # bells what
 # The store's value NAME, as reg prints it: "REG_SZ hard"; "none" where it is missing.
 stored() { # name
     "$loader" reg query "$store" /v "$1" >"$work/reg-query.txt" 2>/dev/null </dev/null || true
-    value=$(tr -d '\r' <"$work/reg-query.txt" | sed -n "s/^ *$1 *\\(REG_[A-Z_]*\\) *\\(.*\\)\$/\\1 \\2/p")
+    value=$(tr -d '\r' <"$work/reg-query.txt" |
+        sed -n "s/^ *$1 *\\(REG_[A-Z_]*\\) *\\(.*\\)\$/\\1 \\2/p")
     echo "${value:-none}"
 }
 expect_stored() { # name want what
@@ -154,8 +155,9 @@ start_game choose
 board=$layout
 checks "Any Sound" "with no settings kept"
 acc start-any mixed any "$board"
-# Hardest once only, the fewest layouts being that far; each mix differs from the last.
-for d in easy hardest medium any hard; do
+# Hardest once only, the fewest layouts being that far; each mix differs from the last. Easy last:
+# a mix of Any is seldom that near home, so a Mix that ignores the choice shows.
+for d in hardest medium any hard easy; do
     bells_now=$(rung)
     by_keys "$d"
     board=$(changed "$board" 8 "choosing $d")
@@ -167,16 +169,16 @@ for d in easy hardest medium any hard; do
 done
 # Mix, by its button and by Alt+M, keeps to the chosen difficulty.
 click mix
-board=$(changed "$board" 8 "Mix after choosing hard")
-acc mix-hard mixed hard "$board"
+board=$(changed "$board" 8 "Mix after choosing easy")
+acc mix-easy mixed easy "$board"
 xdotool key alt+m
-board=$(changed "$board" 8 "Alt+M after choosing hard")
-acc alt-m-hard mixed hard "$board"
+board=$(changed "$board" 8 "Alt+M after choosing easy")
+acc alt-m-easy mixed easy "$board"
 
 refused 2 "with Sound on a refused click and a refused key ring the bell"
 by_keys sound
 sleep 0.3
-checks "Hard" "Sound off"
+checks "Easy" "Sound off"
 expect_stored Sound "REG_SZ false" "Sound off"
 refused 0 "with Sound off a refused click and a refused key ring nothing"
 # The moves themselves go on.
@@ -190,12 +192,12 @@ expect_end "Esc after choosing"
 
 start_game kept
 board=$layout
-checks "Hard" "the next run"
-acc kept-hard mixed hard "$board"
+checks "Easy" "the next run"
+acc kept-easy mixed easy "$board"
 refused 0 "the next run keeps Sound off"
 by_keys sound
 sleep 0.3
-checks "Hard Sound" "Sound on again"
+checks "Easy Sound" "Sound on again"
 expect_stored Sound "REG_SZ true" "Sound on again"
 refused 2 "Sound on again rings the bell for both"
 xdotool key Escape
@@ -245,17 +247,17 @@ acc lock store lock
 start_game locked
 board=$layout
 checks "Any Sound" "with the store locked"
-by_keys hard
-board=$(changed "$board" 8 "choosing hard with the store locked")
-acc locked-hard mixed hard "$board"
-checks "Hard Sound" "choosing hard with the store locked"
+by_keys medium
+board=$(changed "$board" 8 "choosing medium with the store locked")
+acc locked-medium mixed medium "$board"
+checks "Medium Sound" "choosing medium with the store locked"
 by_keys sound
 sleep 0.3
-checks "Hard" "Sound off with the store locked"
+checks "Medium" "Sound off with the store locked"
 refused 0 "with the store locked Sound off still silences a refused click and key"
 click mix
 board=$(changed "$board" 8 "Mix with the store locked")
-acc locked-mix mixed hard "$board"
+acc locked-mix mixed medium "$board"
 # No message took the window's place: the keys still reach the board.
 xdotool key Down
 board=$("$probe" slid "$board" 12)

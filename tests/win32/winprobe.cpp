@@ -881,8 +881,10 @@ void menuCheck(Window window, const std::string& want, const std::string& what) 
     std::size_t i = 0;
     for (; words >> word; ++i) {
         const MenuBand* band = i < menu.items.size() ? &menu.items[i] : nullptr;
-        items += std::string(i == 0 ? "" : " ") +
-                 (band == nullptr ? "none" : band->black ? "enabled" : band->grey ? "greyed" : "?");
+        items += std::string(i == 0 ? "" : " ") + (band == nullptr ? "none"
+                                                   : band->black   ? "enabled"
+                                                   : band->grey    ? "greyed"
+                                                                   : "?");
     }
     if (items != want) {
         fail(what + ": the Game menu shows '" + items + "', expected '" + want + "'");

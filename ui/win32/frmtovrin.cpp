@@ -633,7 +633,8 @@ void FrmTovrin::commandsChanged() {
                        MF_BYCOMMAND | (on && can ? MF_ENABLED : MF_GRAYED));
     }
     for (int id = kIdFirstDifficulty; id <= kIdMnuSound; ++id) {
-        EnableMenuItem(MnuGame, static_cast<UINT>(id), MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
+        EnableMenuItem(MnuGame, static_cast<UINT>(id),
+                       MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
     }
 }
 

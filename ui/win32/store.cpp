@@ -12,8 +12,8 @@ std::string storedText(const wchar_t* name) {
     // Room for the longest setting's text; a longer value is none of the game's.
     wchar_t text[16] = {};
     DWORD size = sizeof(text);
-    if (RegGetValueW(HKEY_CURRENT_USER, kStoreKey, name, RRF_RT_REG_SZ | RRF_NOEXPAND, nullptr, text, &size) !=
-        ERROR_SUCCESS) {
+    if (RegGetValueW(HKEY_CURRENT_USER, kStoreKey, name, RRF_RT_REG_SZ | RRF_NOEXPAND, nullptr,
+                     text, &size) != ERROR_SUCCESS) {
         return {};
     }
     return utf8(text);

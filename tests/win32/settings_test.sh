@@ -175,6 +175,18 @@ xdotool key alt+m
 board=$(changed "$board" 8 "Alt+M after choosing easy")
 acc alt-m-easy mixed easy "$board"
 
+# The count names the difficulty, in the caption and to a screen reader, after a shortest way home
+# by clicks.
+solution=$("$probe" solve "$board")
+for c in $solution; do
+    click cell "$c"
+done
+"$probe" caption "$window" "$("$probe" solvedcaption --mixed easy "$board" $solution)"
+acc solved-easy named 17 "$("$probe" solvedname --mixed easy "$board" $solution)"
+xdotool key alt+m
+board=$(changed "1 4 5 8 9 12 13 16 17" 8 "Alt+M after the solve")
+acc after-solve-easy mixed easy "$board"
+
 refused 2 "with Sound on a refused click and a refused key ring the bell"
 by_keys sound
 sleep 0.3

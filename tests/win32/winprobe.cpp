@@ -55,8 +55,10 @@
 //   winprobe key mix|game|undo|sound|DIFFICULTY
 //                                      the access key of Mix, the Game menu, its Undo, Sound or
 //                                      a difficulty ("any" .. "hardest"), as an X keysym
-//   winprobe solvedcaption START C...  the caption after clicks on C... from the mix START and a
-//                                      shortest way home: "Tovrin - Solved in M moves; ..."
+//   winprobe solvedcaption [--mixed DIFFICULTY] START C...
+//                                      the caption after clicks on C... from the mix START and a
+//                                      shortest way home: "Tovrin - Solved in M moves; ...", with
+//                                      the difficulty of START where it was chosen ("easy")
 //   winprobe solvedname START C...     the completion cell's spoken name then
 //   winprobe hinttext SHOWN C          what a hint at cell C says
 //   winprobe hint SHOWN HEARD FRAMES   the hint heard (accprobe hear) says what it should, at a
@@ -1251,13 +1253,23 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if ((command == "solvedcaption" || command == "solvedname") && argc >= 3) {
-        const std::vector<std::string> cells = rest(argc, argv, 3);
-        const Shown start = shown(argv[2]);
+        // A mix of a chosen difficulty, which the count names: "--mixed easy START C...".
+        int from = 2;
+        tovrin::Difficulty mixed = tovrin::Difficulty::Any;
+        if (argv[2] == std::string("--mixed") && argc >= 5) {
+            mixed = tovrin::settings::difficultyFrom(argv[3]);
+            if (tovrin::settings::difficultyText(mixed) != argv[3]) {
+                fail(std::string("no difficulty '") + argv[3] + "'");
+            }
+            from = 4;
+        }
+        const std::vector<std::string> cells = rest(argc, argv, from + 1);
+        const Shown start = shown(argv[from]);
         const int moves = static_cast<int>(cells.size()) + fewestOrFail(play(start, cells));
         const int fewest = fewestOrFail(start);
         std::printf("%s\n", (command == "solvedcaption"
-                                 ? tovrin::controls::solvedCaption(moves, fewest)
-                                 : tovrin::controls::completionSpokenName(moves, fewest))
+                                 ? tovrin::controls::solvedCaption(moves, fewest, mixed)
+                                 : tovrin::controls::completionSpokenName(moves, fewest, mixed))
                                 .c_str());
         return 0;
     }

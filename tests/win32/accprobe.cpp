@@ -39,6 +39,11 @@
 //   accprobe hear         after a line "ready", waits up to 10 s for a cell to tell a listener
 //                         that its description changed, and prints "cell C: description D",
 //                         fetched for that event as a screen reader does
+//   accprobe mixed DIFFICULTY SHOWN
+//                         SHOWN, a fresh mix, is as far from home as DIFFICULTY ("any" ..
+//                         "hardest") asks, by the core's distance table; for any, not solved
+//   accprobe store lock|unlock
+//                         the game's settings key closed to writing, or open again
 //   accprobe menuline     the height of one line of a menu bar, as the system metrics give it,
 //                         alone on a line
 //   accprobe labels [wider]
@@ -56,7 +61,10 @@
 // gives them.
 #include "commands.h"
 #include "controls.h"
+#include "distance.h"
+#include "settings.h"
 #include "shown.h"
+#include "store.h"
 #include "winutil.h"
 
 #include <algorithm>
@@ -70,6 +78,7 @@
 #include <io.h>
 #include <oleacc.h>
 #include <optional>
+#include <sddl.h>
 #include <set>
 #include <shellapi.h>
 #include <string>
@@ -1215,12 +1224,89 @@ int texts() {
         faults.fits(item->name, menuFont, plainCaption(tr(item->caption)), kAnyWidth);
         menuKeys.emplace_back(tr(item->caption), true);
     }
+    for (const DifficultyItem& item : kDifficultyMenu) {
+        faults.fits(item.name, menuFont, plainCaption(tr(item.caption)), kAnyWidth);
+        menuKeys.emplace_back(tr(item.caption), true);
+    }
+    faults.fits(kMnuSound.name, menuFont, plainCaption(tr(kMnuSound.caption)), kAnyWidth);
+    menuKeys.emplace_back(tr(kMnuSound.caption), true);
     uniqueKeys(faults, "Game menu", menuKeys);
     DeleteObject(menuFont);
 
     faults.check("the game's texts are the catalogue's for " +
                  std::string(tovrin::i18n::language()) +
                  ", each fits with real glyphs, access keys unique");
+    return 0;
+}
+
+// SHOWN, a board just mixed, has a distance home in DIFFICULTY's range for its blank, by the
+// core's own table; for "any", only that it is not solved.
+int mixedCheck(const std::string& difficulty, const std::string& text) {
+    const std::optional<Shown> shown = tovrin::test::parseShown(text);
+    if (!shown) {
+        fail("not a board: '" + text + "'");
+    }
+    const auto d = std::find_if(
+        tovrin::kDifficulties.begin(), tovrin::kDifficulties.end(),
+        [&](tovrin::Difficulty d) { return tovrin::settings::difficultyText(d) == difficulty; });
+    if (d == tovrin::kDifficulties.end()) {
+        fail("no difficulty '" + difficulty + "'");
+    }
+    tovrin::Layout layout{};
+    tovrin::Cell blank = 0;
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const int p = (*shown)[i];
+        if (p == 17) {
+            fail("'" + text + "' is no fresh mix: it shows the completion mark");
+        }
+        layout[i] = static_cast<tovrin::Tile>((p + 1) / 2);
+        if (p == 0) {
+            blank = tovrin::kCells[i];
+        }
+    }
+    const int distance = tovrin::distanceHome(layout);
+    const tovrin::DistanceRange range = tovrin::difficultyRange(*d, blank);
+    std::printf("    %s: %d moves home, blank in cell %d\n", tovrin::layoutText(layout).c_str(),
+                distance, blank);
+    const bool in = *d == tovrin::Difficulty::Any ? distance > 0
+                                                  : distance >= range.low && distance <= range.high;
+    if (!in) {
+        fail("a mix of " + difficulty + " is " + std::to_string(distance) + " moves home, not " +
+             std::to_string(range.low) + " to " + std::to_string(range.high));
+    }
+    std::printf("ok: the mix is %d moves home, within %s's range\n", distance, difficulty.c_str());
+    return 0;
+}
+
+// The game's settings key closed to writing, for everyone, or open again: the prefix's user is
+// an administrator and the tests run as root, so only a deny stops a write. The key is made
+// where it is missing, and what this process can then do checks the lock.
+int lockStore(bool lock) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, tovrin::win32::kStoreKey, 0, nullptr, 0,
+                        READ_CONTROL | WRITE_DAC, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+        fail("cannot open the settings key");
+    }
+    PSECURITY_DESCRIPTOR sd = nullptr;
+    // KEY_SET_VALUE | KEY_CREATE_SUB_KEY denied, or nothing.
+    const wchar_t* sddl = lock ? L"D:(D;;0x6;;;WD)(A;;KA;;;WD)" : L"D:(A;;KA;;;WD)";
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &sd,
+                                                              nullptr) ||
+        RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, sd) != ERROR_SUCCESS) {
+        fail("cannot set the settings key's access");
+    }
+    LocalFree(sd);
+    RegCloseKey(key);
+    HKEY writable = nullptr;
+    const LONG status =
+        RegOpenKeyExW(HKEY_CURRENT_USER, tovrin::win32::kStoreKey, 0, KEY_SET_VALUE, &writable);
+    if (status == ERROR_SUCCESS) {
+        RegCloseKey(writable);
+    }
+    if ((status == ERROR_SUCCESS) == lock) {
+        fail(std::string("the settings key is ") + (lock ? "still writable" : "still locked"));
+    }
+    std::printf("ok: the settings key is %s\n", lock ? "locked" : "writable");
     return 0;
 }
 
@@ -1279,6 +1365,11 @@ int main(int, char*[]) {
                                    GetDpiForWindow(gameWindow()));
         std::printf("    %d\n", metrics.iMenuHeight);
         status = 0;
+    } else if (command == "mixed" && argc == 4) {
+        status = mixedCheck(argv[2], argv[3]);
+    } else if (command == "store" && argc == 3 &&
+               (argv[2] == std::string("lock") || argv[2] == std::string("unlock"))) {
+        status = lockStore(argv[2] == std::string("lock"));
     } else if (command == "hear" && argc == 2) {
         status = hear();
     } else if (command == "texts" && argc == 2) {

@@ -38,8 +38,9 @@ game=
 listener=
 wm=
 prefix=
-# The runs below change the prefix's dpi and the labels' face; the build's other tests and
-# the next run share the prefix, so each run starts from and leaves Wine's defaults.
+# The runs below change the prefix's dpi and the labels' face, and the game keeps its settings;
+# the build's other tests and the next run share the prefix, so each run starts from and leaves
+# Wine's defaults and no settings.
 # Windows' proportional Japanese UI faces, one a line, which the game picks for Japanese: in the
 # runs in every language, the proportional Japanese font installed. A Japanese system's own UI
 # face, which its menus and message boxes use, is the fixed-pitch one, in the Japanese run only:
@@ -49,6 +50,7 @@ japanese_faces='Meiryo UI
 Yu Gothic UI'
 japanese_system_face='MS UI Gothic'
 default_settings() {
+    "$loader" reg delete 'HKCU\Software\Tovrin' /f
     "$loader" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f
     "$loader" reg delete 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS Sans Serif' /f
     printf '%s\n%s\n' "$japanese_faces" "$japanese_system_face" | while read -r face; do

@@ -37,8 +37,10 @@
 //                                      title bar, its own cursor over the face, a label and OK
 //   winprobe nodialog WHAT             waits up to 5 s for the author dialog to go
 //   winprobe cursor other WHAT         the pointer's cursor is not the author dialog's
-//   winprobe menu WINDOW WANT WHAT     the open Game menu's items, each "enabled" (text in
-//                                      black) or "greyed" (in grey only), as WANT lists them
+//   winprobe menu WINDOW WANT WHAT     the open Game menu's first items, each "enabled" (text
+//                                      in black) or "greyed" (in grey only), as WANT lists them
+//   winprobe checks WINDOW WANT WHAT   the open Game menu's checked difficulty and Sound, as
+//                                      their captions without "&": "Any Sound", "Hard"
 //   winprobe caption WINDOW TEXT       the window's caption is TEXT, within 2 s
 //   winprobe point WINDOW DPI WHERE    "X Y WINDOW": where to click, for xdotool; WHERE is
 //                                      cell C, uncovered C (a point of cell C above the author
@@ -50,10 +52,13 @@
 //   winprobe stray SHOWN               clicks that leave the shortest ways, as few as may be:
 //                                      the first of two tiles that can slide that is off them
 //   winprobe languages                 the game's languages, one a line
-//   winprobe key mix|game|undo         the access key of Mix, the Game menu or its Undo, as
-//                                      an X keysym
-//   winprobe solvedcaption START C...  the caption after clicks on C... from the mix START and a
-//                                      shortest way home: "Tovrin - Solved in M moves; ..."
+//   winprobe key mix|game|undo|sound|DIFFICULTY
+//                                      the access key of Mix, the Game menu, its Undo, Sound or
+//                                      a difficulty ("any" .. "hardest"), as an X keysym
+//   winprobe solvedcaption [--mixed DIFFICULTY] START C...
+//                                      the caption after clicks on C... from the mix START and a
+//                                      shortest way home: "Tovrin - Solved in M moves; ...", with
+//                                      the difficulty of START where it was chosen ("easy")
 //   winprobe solvedname START C...     the completion cell's spoken name then
 //   winprobe hinttext SHOWN C          what a hint at cell C says
 //   winprobe hint SHOWN HEARD FRAMES   the hint heard (accprobe hear) says what it should, at a
@@ -61,6 +66,7 @@
 //                                      frames) saw that cell blink; prints the cell
 #include "controls.h"
 #include "pictures.h"
+#include "settings.h"
 #include "shown.h"
 
 #include <X11/XKBlib.h>
@@ -810,31 +816,117 @@ void dialogCheck(const std::string& what) {
     ok(what + " opens the author dialog: 241x95, centred, teal, no title bar, its own cursor");
 }
 
-void menuCheck(Window window, const std::string& want, const std::string& what) {
+// The open Game menu's items, top to bottom, each the rows and columns its text and marks take:
+// ink is black (enabled) or grey (greyed) on white, which separators and the border are not.
+struct MenuBand {
+    int top = 0, bottom = 0; // rows, bottom exclusive
+    bool black = false, grey = false;
+    int left = 0; // the first inked column
+    bool inkLeftOf(const Rgb& image, int column) const {
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 1; x < column; ++x) {
+                if (image.at(x, y) == 0x000000) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+struct OpenMenu {
+    Rgb image;
+    std::vector<MenuBand> items;
+};
+
+OpenMenu openMenu(Window window, const std::string& what) {
     const Window popup = popupMenu(window);
     sleepFor(0.3);
     const std::optional<Rgb> image = grab(popup);
-    constexpr int kItems = 4;
-    if (!image || image->height < kItems + 2) {
+    if (!image || image->height < 4) {
         fail(what + ": no pixels of the Game menu");
     }
-    // Each item a band within the border: text in black is enabled, in grey only greyed.
-    const int band = (image->height - 2) / kItems;
-    std::string items;
-    for (int i = 0; i < kItems; ++i) {
+    OpenMenu menu{*image, {}};
+    for (int y = 1; y + 1 < image->height; ++y) {
+        std::optional<int> left;
         bool black = false, grey = false;
-        for (int y = 1 + i * band; y < 1 + (i + 1) * band; ++y) {
-            for (int x = 1; x + 1 < image->width; ++x) {
-                black = black || image->at(x, y) == 0x000000;
-                grey = grey || image->at(x, y) == 0x808080;
+        for (int x = 1; x + 1 < image->width; ++x) {
+            const std::uint32_t c = image->at(x, y);
+            if (c == 0x000000 || c == 0x808080) {
+                left = left ? std::min(*left, x) : x;
+                black = black || c == 0x000000;
+                grey = grey || c == 0x808080;
             }
         }
-        items += std::string(i == 0 ? "" : " ") + (black ? "enabled" : grey ? "greyed" : "?");
+        if (!left) {
+            continue;
+        }
+        // A row inked within two rows of the last belongs to the same item: an access key's
+        // underline stands a row below its letter; items stand five or more rows apart.
+        if (!menu.items.empty() && y - menu.items.back().bottom <= 2) {
+            MenuBand& band = menu.items.back();
+            band.bottom = y + 1;
+            band.black = band.black || black;
+            band.grey = band.grey || grey;
+            band.left = std::min(band.left, *left);
+        } else {
+            menu.items.push_back({y, y + 1, black, grey, *left});
+        }
+    }
+    return menu;
+}
+
+// WANT lists the first items, each "enabled" (text in black) or "greyed" (in grey only).
+void menuCheck(Window window, const std::string& want, const std::string& what) {
+    const OpenMenu menu = openMenu(window, what);
+    std::istringstream words(want);
+    std::string word, items;
+    std::size_t i = 0;
+    for (; words >> word; ++i) {
+        const MenuBand* band = i < menu.items.size() ? &menu.items[i] : nullptr;
+        items += std::string(i == 0 ? "" : " ") + (band == nullptr ? "none"
+                                                   : band->black   ? "enabled"
+                                                   : band->grey    ? "greyed"
+                                                                   : "?");
     }
     if (items != want) {
         fail(what + ": the Game menu shows '" + items + "', expected '" + want + "'");
     }
-    ok(what + ": Undo, Redo, Hint, Solve " + items);
+    ok(what + ": the Game menu's first " + std::to_string(i) + " items " + items);
+}
+
+// The items below Undo, Redo, Hint and Solve: the difficulties, then Sound. WANT names the checked
+// ones as the menu shows them, "Any Sound"; a check is ink left of where Undo's text starts,
+// Undo being never checked.
+void checksCheck(Window window, const std::string& want, const std::string& what) {
+    using namespace tovrin::controls;
+    const OpenMenu menu = openMenu(window, what);
+    std::vector<const char*> names;
+    for (const DifficultyItem& item : kDifficultyMenu) {
+        names.push_back(item.caption);
+    }
+    names.push_back(kMnuSound.caption);
+    const std::size_t first = std::size(kGameMenu);
+    if (menu.items.size() != first + names.size()) {
+        std::string rows;
+        for (const MenuBand& band : menu.items) {
+            rows += " " + std::to_string(band.top) + "-" + std::to_string(band.bottom);
+        }
+        fail(what + ": the Game menu shows " + std::to_string(menu.items.size()) +
+             " items, expected " + std::to_string(first + names.size()) + ": rows" + rows);
+    }
+    const int textLeft = menu.items.front().left;
+    std::string checked;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (menu.items[first + i].inkLeftOf(menu.image, textLeft - 1)) {
+            std::string name = tovrin::i18n::tr(names[i]);
+            name.erase(std::remove(name.begin(), name.end(), '&'), name.end());
+            checked += (checked.empty() ? "" : " ") + name;
+        }
+    }
+    if (checked != want) {
+        fail(what + ": the Game menu checks '" + checked + "', expected '" + want + "'");
+    }
+    ok(what + ": the Game menu checks " + checked);
 }
 
 void captionCheck(Window window, const std::string& want) {
@@ -853,12 +945,13 @@ void point(Window window, const Scale& s, const std::vector<std::string>& where)
     int x = 0, y = 0;
     if (what == "item" && where.size() == 2) {
         in = popupMenu(window);
-        const std::optional<Place> place = placeOf(in);
-        if (!place) {
-            fail("the Game menu went");
+        const OpenMenu menu = openMenu(window, "item " + where[1]);
+        if (arg < 0 || static_cast<std::size_t>(arg) >= menu.items.size()) {
+            fail("the Game menu has no item " + where[1]);
         }
+        const MenuBand& band = menu.items[static_cast<std::size_t>(arg)];
         x = 30;
-        y = 1 + (place->height - 2) / 4 * arg + (place->height - 2) / 8;
+        y = (band.top + band.bottom) / 2;
     } else if (what == "ok" && where.size() == 1) {
         in = theDialog("OK");
         x = 120;
@@ -981,9 +1074,15 @@ int main(int argc, char* argv[]) {
     if (command == "key" && argc == 3) {
         const std::string which = argv[2];
         using namespace tovrin::controls;
-        return accessKeysym(which == "mix"    ? kCmdMix.caption
-                            : which == "game" ? kMenuGame
-                                              : kMnuUndo.caption);
+        for (const DifficultyItem& item : kDifficultyMenu) {
+            if (which == tovrin::settings::difficultyText(item.difficulty)) {
+                return accessKeysym(item.caption);
+            }
+        }
+        return accessKeysym(which == "mix"     ? kCmdMix.caption
+                            : which == "game"  ? kMenuGame
+                            : which == "sound" ? kMnuSound.caption
+                                               : kMnuUndo.caption);
     }
     const auto args = [argc](int n) { return argc == n + 2; };
     if (command == "wm" && args(0)) {
@@ -1125,6 +1224,10 @@ int main(int argc, char* argv[]) {
         menuCheck(windowId(argv[2]), argv[3], argv[4]);
         return 0;
     }
+    if (command == "checks" && args(3)) {
+        checksCheck(windowId(argv[2]), argv[3], argv[4]);
+        return 0;
+    }
     if (command == "caption" && args(2)) {
         captionCheck(windowId(argv[2]), argv[3]);
         return 0;
@@ -1150,13 +1253,23 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if ((command == "solvedcaption" || command == "solvedname") && argc >= 3) {
-        const std::vector<std::string> cells = rest(argc, argv, 3);
-        const Shown start = shown(argv[2]);
+        // A mix of a chosen difficulty, which the count names: "--mixed easy START C...".
+        int from = 2;
+        tovrin::Difficulty mixed = tovrin::Difficulty::Any;
+        if (argv[2] == std::string("--mixed") && argc >= 5) {
+            mixed = tovrin::settings::difficultyFrom(argv[3]);
+            if (tovrin::settings::difficultyText(mixed) != argv[3]) {
+                fail(std::string("no difficulty '") + argv[3] + "'");
+            }
+            from = 4;
+        }
+        const std::vector<std::string> cells = rest(argc, argv, from + 1);
+        const Shown start = shown(argv[from]);
         const int moves = static_cast<int>(cells.size()) + fewestOrFail(play(start, cells));
         const int fewest = fewestOrFail(start);
         std::printf("%s\n", (command == "solvedcaption"
-                                 ? tovrin::controls::solvedCaption(moves, fewest)
-                                 : tovrin::controls::completionSpokenName(moves, fewest))
+                                 ? tovrin::controls::solvedCaption(moves, fewest, mixed)
+                                 : tovrin::controls::completionSpokenName(moves, fewest, mixed))
                                 .c_str());
         return 0;
     }

@@ -14,6 +14,9 @@ inline constexpr int kIdCmdMix = 3;
 inline constexpr int kIdMnuAuthor = 10;
 // The Game menu's commands, in the order of controls::kGameMenu.
 inline constexpr int kIdMnuUndo = 11, kIdMnuRedo = 12, kIdMnuHint = 13, kIdMnuSolve = 14;
+// The difficulties, in the order of controls::kDifficultyMenu, then Sound.
+inline constexpr int kIdFirstDifficulty = 20, kIdLastDifficulty = 24;
+inline constexpr int kIdMnuSound = 25;
 inline constexpr int kIdFirstCell = 100; // cell c has the control id kIdFirstCell + c
 
 } // namespace tovrin::win32

@@ -6,6 +6,8 @@
 #include "commands.h"
 #include "controls.h"
 #include "frmauthtovrin.h"
+#include "settings.h"
+#include "store.h"
 #include "winutil.h"
 
 #include <algorithm>
@@ -20,6 +22,8 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"FrmTovrin";
 constexpr wchar_t kCellClass[] = L"TovrinCell";
 constexpr UINT_PTR kHintTimer = 1, kSolveTimer = 2;
+static_assert(kIdLastDifficulty - kIdFirstDifficulty + 1 == std::size(controls::kDifficultyMenu));
+static_assert(kIdMnuSound > kIdLastDifficulty);
 constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kFrameExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 
@@ -176,6 +180,14 @@ HMENU gameMenu(HACCEL& accelerators) {
         }
         AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(id++), wide(text).c_str());
     }
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    id = kIdFirstDifficulty;
+    for (const controls::DifficultyItem& item : controls::kDifficultyMenu) {
+        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(id++),
+                    wide(i18n::tr(item.caption)).c_str());
+    }
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, kIdMnuSound, wide(i18n::tr(controls::kMnuSound.caption)).c_str());
     accelerators = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
     return menu;
 }
@@ -254,8 +266,13 @@ void FrmTovrin::Form_Load() {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     fitClientHeight();
 
+    // Before the first mix, which is of the kept difficulty.
+    difficulty_ = settings::difficultyFrom(storedText(kStoreDifficulty));
+    board_.SetSound(settings::soundFrom(storedText(kStoreSound)));
+    showSettings();
+
     board_.InitBoard();
-    board_.Mix();
+    board_.Mix(difficulty_);
 }
 
 void FrmTovrin::ImgGrid_Click(Cell c) {
@@ -263,7 +280,33 @@ void FrmTovrin::ImgGrid_Click(Cell c) {
 }
 
 void FrmTovrin::CmdMix_Click() {
-    board_.Mix();
+    board_.Mix(difficulty_);
+}
+
+void FrmTovrin::MnuDifficulty_Click(Difficulty d) {
+    difficulty_ = d;
+    showSettings();
+    board_.Mix(difficulty_);
+    // A store that cannot be written leaves this run as chosen.
+    storeText(kStoreDifficulty, settings::difficultyText(d));
+}
+
+void FrmTovrin::MnuSound_Click() {
+    board_.SetSound(!board_.Sound());
+    showSettings();
+    storeText(kStoreSound, settings::soundText(board_.Sound()));
+}
+
+// The menu's checks, which a screen reader reads as the items' checked state.
+void FrmTovrin::showSettings() {
+    for (std::size_t i = 0; i < std::size(controls::kDifficultyMenu); ++i) {
+        if (controls::kDifficultyMenu[i].difficulty == difficulty_) {
+            CheckMenuRadioItem(MnuGame, kIdFirstDifficulty, kIdLastDifficulty,
+                               kIdFirstDifficulty + static_cast<UINT>(i), MF_BYCOMMAND);
+        }
+    }
+    CheckMenuItem(MnuGame, kIdMnuSound,
+                  MF_BYCOMMAND | (board_.Sound() ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void FrmTovrin::CmdExit_Click() {
@@ -453,6 +496,12 @@ LRESULT FrmTovrin::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             MnuHint_Click();
         } else if (id == kIdMnuSolve) {
             MnuSolve_Click();
+        } else if (id >= kIdFirstDifficulty && id <= kIdLastDifficulty) {
+            MnuDifficulty_Click(
+                controls::kDifficultyMenu[static_cast<std::size_t>(id - kIdFirstDifficulty)]
+                    .difficulty);
+        } else if (id == kIdMnuSound) {
+            MnuSound_Click();
         } else if (id >= kIdFirstCell && isCell(id - kIdFirstCell)) {
             ImgGrid_Click(static_cast<Cell>(id - kIdFirstCell));
         }
@@ -532,8 +581,9 @@ void FrmTovrin::showPicture(Cell c, Picture k) {
         // The count stays in the caption while the mark stands: until the next mix, or an undo
         // that opens the board again.
         const int moves = board_.MovesMade(), fewest = board_.FewestMoves();
-        setCaption(hwnd_, wide(controls::solvedCaption(moves, fewest)));
-        name = wide(controls::completionSpokenName(moves, fewest));
+        const Difficulty mixed = board_.MixDifficulty();
+        setCaption(hwnd_, wide(controls::solvedCaption(moves, fewest, mixed)));
+        name = wide(controls::completionSpokenName(moves, fewest, mixed));
     } else if (c == 17) {
         setCaption(hwnd_, wide(controls::kFormCaption));
     }
@@ -581,6 +631,10 @@ void FrmTovrin::commandsChanged() {
     for (const auto& [id, can] : items) {
         EnableMenuItem(MnuGame, static_cast<UINT>(id),
                        MF_BYCOMMAND | (on && can ? MF_ENABLED : MF_GRAYED));
+    }
+    for (int id = kIdFirstDifficulty; id <= kIdMnuSound; ++id) {
+        EnableMenuItem(MnuGame, static_cast<UINT>(id),
+                       MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
     }
 }
 

@@ -46,11 +46,14 @@ private:
     void MnuAuthor_Click();
     void MnuHint_Click();
     void MnuSolve_Click();
+    void MnuDifficulty_Click(Difficulty d);
+    void MnuSound_Click();
     void HintTimer_Timer();
 
     void layOut();
     void fitClientHeight();
     void makeDefault(HWND button);
+    void showSettings();
 
     void showPicture(Cell c, Picture k) override;
     void setCellEnabled(Cell c, bool enabled) override;
@@ -77,6 +80,7 @@ private:
 
     ClockRandom random_;
     Board board_{*this, random_};
+    Difficulty difficulty_ = Difficulty::Any; // what Mix gives
 };
 
 } // namespace tovrin::win32

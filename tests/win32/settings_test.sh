@@ -1,0 +1,287 @@
+#!/bin/sh
+# Tovrin.exe's difficulty and Sound under Wine, on a virtual X display: each difficulty chosen by
+# the Game menu's access keys mixes within its range at once and takes the menu's check, and so
+# does Mix after it; Sound off silences a refused click and key (the X bell counted); both are kept
+# in the registry for the next run; every kind of damaged value gives that setting's default
+# while the other is still read; and a settings key that cannot be written leaves the game
+# playing as chosen, with nothing kept.
+#   settings_test.sh WINE_LOADER WINE_PREFIX TOVRIN_EXE WORK_FOLDER SOURCE_FOLDER ACCPROBE_EXE
+#                    CATALOGUES_CPP
+# The probes are the window test's: winprobe on the X display, built here with the host's c++,
+# and accprobe under Wine, which checks a mix's distance with the core.
+set -eu
+
+if [ "${1:-}" != "--inside" ]; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" --inside "$@"
+fi
+loader=$2
+export WINEPREFIX="$3"
+exe=$4
+work=$5
+source=$6
+accprobe=$7
+catalogues=$8
+server=$(dirname "$loader")/wineserver
+
+rm -rf "$work"
+mkdir -p "$work"
+. "$source/cmake/wine-env.sh"
+probe=$work/winprobe
+bells=$work/bells.txt
+store='HKCU\Software\Tovrin'
+
+game=
+listener=
+wm=
+prefix=
+# The build's other tests share the prefix: each run here starts from no settings and leaves
+# none behind.
+no_settings() {
+    "$loader" "$accprobe" store unlock
+    "$loader" reg delete "$store" /f
+} >/dev/null 2>&1 </dev/null
+cleanup() {
+    for pid in $game $listener $wm; do
+        kill "$pid" 2>/dev/null || true
+    done
+    [ -z "$prefix" ] || no_settings || true
+    "$server" -k 2>/dev/null || true
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+. "$(dirname "$0")/../game_end.sh"
+
+"${HOST_CXX:-c++}" -std=c++20 -O1 -Wall -Wextra -Wpedantic -Werror -I"$source/pictures" \
+    -I"$source/board" -I"$source/i18n" -I"$source/ui" "$source/tests/win32/winprobe.cpp" \
+    "$source/pictures/pictures.cpp" "$source/i18n/i18n.cpp" "$catalogues" -lXfixes -lX11 \
+    -o "$probe" || fail "cannot build winprobe"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm=$!
+"$probe" wm
+
+wine_prefix "$loader" || fail "cannot make the Wine prefix $WINEPREFIX"
+"$server" -p >/dev/null 2>&1 </dev/null || true
+prefix=ready
+no_settings || true
+
+"$probe" bells >"$bells" 2>&1 &
+listener=$!
+"$probe" ready "$bells"
+
+dpi=96
+rung() {
+    "$probe" rung "$bells"
+}
+expect() { # shown count what [seconds]
+    "$probe" expect "$window" "$dpi" "$bells" "$@"
+}
+changed() { # from seconds what
+    "$probe" changed "$window" "$dpi" "$@"
+}
+move_to() { # where...
+    where=$("$probe" point "$window" "$dpi" "$@")
+    set -- $where
+    xdotool mousemove --window "$3" "$1" "$2"
+}
+click() { # where...
+    move_to "$@"
+    xdotool click 1
+}
+start_game() { # run
+    "$loader" "$exe" >"$work/wine-$1.log" 2>&1 </dev/null &
+    game=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tovrin$' | head -n 1)
+    [ -n "$window" ] || fail "$1: no window titled Tovrin within 30 s"
+    layout=$("$probe" board "$window" "$dpi" "$1")
+    timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
+    sleep 0.2
+}
+expect_end() { # what
+    expect_game_end "$game" "$1"
+    game=
+    echo "ok: $1 ends the game with status 0"
+}
+acc() { # name accprobe-argument...
+    acc_file=$work/acc-$1.txt
+    shift
+    "$loader" "$accprobe" "$@" >"$acc_file" 2>"$acc_file.wine" </dev/null ||
+        { cat "$acc_file" "$acc_file.wine"; fail "accprobe $*"; }
+    cat "$acc_file"
+}
+# The Game menu's checked items, opened by a click on its title and closed by another.
+checks() { # want what
+    click game
+    "$probe" checks "$window" "$1" "$2"
+    click game
+    sleep 0.3
+}
+# An item of the Game menu by the keyboard: Alt with the menu's key, then the item's.
+by_keys() { # item (any .. hardest, sound)
+    xdotool key "alt+$("$probe" key game)"
+    sleep 0.3
+    xdotool key "$("$probe" key "$1")"
+}
+# A refused click and a refused key, with the blank in cell 17 as every mix leaves it: cell 11
+# is diagonal to it and Left has no tile to slide. BELLS is how many they must ring.
+refused() { # bells what
+    bells_now=$(rung)
+    click cell 11
+    xdotool key Left
+    expect "$board" $((bells_now + $1)) "$2"
+}
+# The store's value NAME, as reg prints it: "REG_SZ hard"; "none" where it is missing.
+stored() { # name
+    "$loader" reg query "$store" /v "$1" >"$work/reg-query.txt" 2>/dev/null </dev/null || true
+    value=$(tr -d '\r' <"$work/reg-query.txt" |
+        sed -n "s/^ *$1 *\\(REG_[A-Z_]*\\) *\\(.*\\)\$/\\1 \\2/p")
+    echo "${value:-none}"
+}
+expect_stored() { # name want what
+    got=$(stored "$1")
+    [ "$got" = "$2" ] || fail "$3: the store holds $1 '$got', expected '$2'"
+    echo "ok: $3: the store holds $1 $2"
+}
+
+# --- Run 1: choosing by the keyboard, Mix, Sound off ------------------------------------
+
+start_game choose
+board=$layout
+checks "Any Sound" "with no settings kept"
+acc start-any mixed any "$board"
+# Hardest once only, the fewest layouts being that far; each mix differs from the last. Easy last:
+# a mix of Any is seldom that near home, so a Mix that ignores the choice shows.
+for d in hardest medium any hard easy; do
+    bells_now=$(rung)
+    by_keys "$d"
+    board=$(changed "$board" 8 "choosing $d")
+    expect "$board" "$bells_now" "choosing $d mixes at once, without a bell"
+    "$probe" fresh "$board" 17 "choosing $d"
+    acc "mixed-$d" mixed "$d" "$board"
+    checks "$(echo "$d" | sed 's/./\U&/') Sound" "after choosing $d"
+    expect_stored Difficulty "REG_SZ $d" "choosing $d"
+done
+# Mix, by its button and by Alt+M, keeps to the chosen difficulty.
+click mix
+board=$(changed "$board" 8 "Mix after choosing easy")
+acc mix-easy mixed easy "$board"
+xdotool key alt+m
+board=$(changed "$board" 8 "Alt+M after choosing easy")
+acc alt-m-easy mixed easy "$board"
+
+# The count names the difficulty, in the caption and to a screen reader, after a shortest way home
+# by clicks.
+solution=$("$probe" solve "$board")
+for c in $solution; do
+    click cell "$c"
+done
+"$probe" caption "$window" "$("$probe" solvedcaption --mixed easy "$board" $solution)"
+acc solved-easy named 17 "$("$probe" solvedname --mixed easy "$board" $solution)"
+xdotool key alt+m
+board=$(changed "1 4 5 8 9 12 13 16 17" 8 "Alt+M after the solve")
+acc after-solve-easy mixed easy "$board"
+
+refused 2 "with Sound on a refused click and a refused key ring the bell"
+by_keys sound
+sleep 0.3
+checks "Easy" "Sound off"
+expect_stored Sound "REG_SZ false" "Sound off"
+refused 0 "with Sound off a refused click and a refused key ring nothing"
+# The moves themselves go on.
+xdotool key Down
+board=$("$probe" slid "$board" 12)
+expect "$board" "$(rung)" "with Sound off Down still slides cell 12's tile"
+xdotool key Escape
+expect_end "Esc after choosing"
+
+# --- Run 2: both kept for the next run ---------------------------------------------------
+
+start_game kept
+board=$layout
+checks "Easy" "the next run"
+acc kept-easy mixed easy "$board"
+refused 0 "the next run keeps Sound off"
+by_keys sound
+sleep 0.3
+checks "Easy Sound" "Sound on again"
+expect_stored Sound "REG_SZ true" "Sound on again"
+refused 2 "Sound on again rings the bell for both"
+xdotool key Escape
+expect_end "Esc after the kept run"
+
+# --- Runs 3 to 13: damaged values ---------------------------------------------------------
+
+# Each row: the Difficulty and Sound values as reg's type and data ("none": missing), the checks
+# the menu must show and the difficulty of the first mix. One value damaged, the other valid and
+# not its default, so that a damaged value that spoils the other shows too.
+put() { # name type data
+    if [ "$2" != none ]; then
+        "$loader" reg add "$store" /v "$1" /t "$2" /d "$3" /f >>"$work/reg-add.log" 2>&1 \
+            </dev/null || fail "cannot store $1 as $2 '$3'"
+    fi
+}
+row=0
+while IFS='|' read -r dtype ddata stype sdata want mix; do
+    row=$((row + 1))
+    no_settings || true
+    put Difficulty "$dtype" "$ddata"
+    put Sound "$stype" "$sdata"
+    what="damaged $row (Difficulty $dtype '$ddata', Sound $stype '$sdata')"
+    start_game "damaged-$row"
+    checks "$want" "$what"
+    acc "damaged-$row" mixed "$mix" "$layout"
+    xdotool key Escape
+    expect_end "Esc, $what"
+done <<'EOF'
+REG_DWORD|3|REG_SZ|false|Any|any
+REG_BINARY|68617264|REG_SZ|false|Any|any
+REG_SZ|Hard|REG_SZ|false|Any|any
+REG_SZ||REG_SZ|false|Any|any
+none||REG_SZ|false|Any|any
+REG_SZ|hardesthardesthardesthardest|REG_SZ|false|Any|any
+REG_SZ|medium|REG_DWORD|0|Medium Sound|medium
+REG_SZ|medium|REG_SZ|no|Medium Sound|medium
+REG_SZ|medium|REG_SZ||Medium Sound|medium
+REG_SZ|medium|none||Medium Sound|medium
+REG_EXPAND_SZ|hard|REG_MULTI_SZ|false|Any Sound|any
+EOF
+
+# --- Runs 14 and 15: a store that cannot be written -----------------------------------------------
+
+no_settings || true
+acc lock store lock
+start_game locked
+board=$layout
+checks "Any Sound" "with the store locked"
+by_keys medium
+board=$(changed "$board" 8 "choosing medium with the store locked")
+acc locked-medium mixed medium "$board"
+checks "Medium Sound" "choosing medium with the store locked"
+by_keys sound
+sleep 0.3
+checks "Medium" "Sound off with the store locked"
+refused 0 "with the store locked Sound off still silences a refused click and key"
+click mix
+board=$(changed "$board" 8 "Mix with the store locked")
+acc locked-mix mixed medium "$board"
+# No message took the window's place: the keys still reach the board.
+xdotool key Down
+board=$("$probe" slid "$board" 12)
+expect "$board" "$(rung)" "with the store locked the game plays on"
+expect_stored Difficulty none "with the store locked"
+expect_stored Sound none "with the store locked"
+xdotool key Escape
+expect_end "Esc with the store locked"
+acc unlock store unlock
+start_game after-lock
+checks "Any Sound" "after the locked run, nothing was kept"
+xdotool key Escape
+expect_end "Esc after the locked run"
+
+echo "PASS: Tovrin.exe's difficulty and Sound under Wine ($(rung) bells in all)"

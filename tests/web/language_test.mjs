@@ -245,9 +245,10 @@ for (const c of CASES) {
     await press(page, texts, texts.game.key, {alt: true});
     assert.ok(await menuShown(page), `Alt+${texts.game.key} opens the Game menu`);
     const menu = flatten(await accessibilityTree(page)).find(n => n.role === 'menu');
-    assert.deepEqual(menu.children.map(n => n.name), texts.items.map(item => item.plain));
-    expectKeys(await captions(page, '[role=menu] [role=menuitem] > span:first-child'), texts.items,
-               'the Game menu');
+    const items = [...texts.items, ...texts.difficulties, texts.sound];
+    assert.deepEqual(menu.children.filter(n => n.role !== 'separator').map(n => n.name),
+                     items.map(item => item.plain));
+    expectKeys(await captions(page, '[role=menu] > * > span:first-child'), items, 'the Game menu');
     assert.deepEqual(await misfits(page), [], 'the Game menu');
     await expectRealGlyphs(page, texts, '.item > span:first-child');
     await press(page, texts, texts.items[2].key);

@@ -149,7 +149,8 @@ void texts(int longest) {
         std::printf("%s%s:[", item.difficulty == kDifficulties[0] ? "" : ",",
                     quoted(settings::difficultyText(item.difficulty)).c_str());
         for (int n = 0; n <= longest; ++n) {
-            std::printf("%s%s", n == 0 ? "" : ",", quoted(solvedCaption(n, n, item.difficulty)).c_str());
+            std::printf("%s%s", n == 0 ? "" : ",",
+                        quoted(solvedCaption(n, n, item.difficulty)).c_str());
         }
         std::printf("]");
     }
@@ -172,7 +173,8 @@ void settingsAndRanges() {
                     quoted(settings::difficultyText(item.difficulty)).c_str());
     }
     std::printf("],\"sound\":[%s,%s],\"defaultDifficulty\":%s,\"defaultSound\":%s},",
-                quoted(settings::soundText(true)).c_str(), quoted(settings::soundText(false)).c_str(),
+                quoted(settings::soundText(true)).c_str(),
+                quoted(settings::soundText(false)).c_str(),
                 quoted(settings::difficultyText(settings::kDefaultDifficulty)).c_str(),
                 quoted(settings::soundText(settings::kDefaultSound)).c_str());
     std::printf("\"ranges\":{");

@@ -86,14 +86,13 @@ FrmTovrin::FrmTovrin(std::function<void()> onExit) : onExit_(std::move(onExit)) 
             setAttribute(create("div", gamePopup_, "separator"), "role", "separator");
         }
         const controls::MenuItem* item = i < kCommandCount ? controls::kGameMenu[i] : nullptr;
-        const char* caption = item != nullptr   ? item->caption
-                              : i == kSoundItem ? controls::kMnuSound.caption
-                                                : controls::kDifficultyMenu[i - kCommandCount].caption;
+        const char* caption = itemCaption(i);
         const Element entry = create("button", gamePopup_, "item");
         setAttribute(entry, "type", "button");
-        setAttribute(entry, "role", item != nullptr   ? "menuitem"
-                                    : i == kSoundItem ? "menuitemcheckbox"
-                                                      : "menuitemradio");
+        setAttribute(entry, "role",
+                     item != nullptr   ? "menuitem"
+                     : i == kSoundItem ? "menuitemcheckbox"
+                                       : "menuitemradio");
         setAttribute(entry, "tabindex", "-1");
         setAttribute(entry, "data-name",
                      item != nullptr   ? item->name
@@ -430,10 +429,7 @@ bool FrmTovrin::menuKey(const KeyPress& press) {
     case Key::Letter:
         // An item's access key chooses it.
         for (std::size_t i = 0; i < count; ++i) {
-            const char* caption = i < kCommandCount   ? controls::kGameMenu[i]->caption
-                                  : i == kSoundItem ? controls::kMnuSound.caption
-                                                    : controls::kDifficultyMenu[i - kCommandCount].caption;
-            if (!press.alt && isLetter(press, controls::accessKey(tr(caption)))) {
+            if (!press.alt && isLetter(press, controls::accessKey(tr(itemCaption(i))))) {
                 if (itemOn(i)) {
                     closeMenu(menuLeft());
                     chooseItem(i);
@@ -588,7 +584,8 @@ void FrmTovrin::showPicture(Cell c, Picture k) {
         for (int px = 12; !fit_.phone && px >= 9 && overflows(caption_); --px) {
             setStyle(caption_, "font-size", std::to_string(px) + "px");
         }
-        setAttribute(ImgGrid[index], "aria-label", controls::completionSpokenName(moves, fewest, mixed));
+        setAttribute(ImgGrid[index], "aria-label",
+                     controls::completionSpokenName(moves, fewest, mixed));
         return;
     }
     if (c == 17) {
@@ -620,6 +617,12 @@ void FrmTovrin::commandsChanged() {
             setAttribute(menuItems_[i], "aria-disabled", itemOn(i) ? "false" : "true");
         }
     }
+}
+
+const char* FrmTovrin::itemCaption(std::size_t i) {
+    return i < kCommandCount ? controls::kGameMenu[i]->caption
+           : i == kSoundItem ? controls::kMnuSound.caption
+                             : controls::kDifficultyMenu[i - kCommandCount].caption;
 }
 
 bool FrmTovrin::itemOn(std::size_t i) const {

@@ -61,6 +61,8 @@ private:
     bool menuOpen() const { return openedFrom_ != 0; }
     // Whether Game menu item i (in menuItems_'s order) can act now.
     bool itemOn(std::size_t i) const;
+    // Its caption, with "&" before the access key, untranslated.
+    static const char* itemCaption(std::size_t i);
     void drawCell(Cell c);
 
     void showPicture(Cell c, Picture k) override;
@@ -83,7 +85,7 @@ private:
     Element caption_ = 0; // the title strip
     Element MnuAuthor = 0;
     Element MnuGame = 0;
-    Element gamePopup_ = 0;                                           // the Game menu's items
+    Element gamePopup_ = 0; // the Game menu's items
     // The commands in kGameMenu's order, the difficulties in kDifficultyMenu's, then Sound.
     static constexpr std::size_t kCommandCount = std::size(controls::kGameMenu);
     static constexpr std::size_t kDifficultyCount = std::size(controls::kDifficultyMenu);
@@ -96,7 +98,7 @@ private:
     int hintPhase_ = 0;
     Cell hinted_ = 0; // the cell whose description carries the hint
     int solveTimer_ = 0;
-    std::unique_ptr<FrmAuthTovrin> author_; // while the dialog is open
+    std::unique_ptr<FrmAuthTovrin> author_;                // while the dialog is open
     Difficulty difficulty_ = settings::kDefaultDifficulty; // of every mix
 
     ClockRandom random_;

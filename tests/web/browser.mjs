@@ -440,5 +440,5 @@ export const commandsOn = page => page.$$eval('[role=menu] [role=menuitem]', ite
 export const menuShown = page => page.getByRole('menu').isVisible();
 // Where everything of the window stands, to see that nothing moves.
 export const places = page => page.$$eval(
-    'main, main > *:not([role=menu]), main button:not([role=menuitem])',
+    'main, main > *:not([role=menu]), main button:not([role^=menuitem])',
     es => es.map(e => JSON.stringify(e.getBoundingClientRect())));

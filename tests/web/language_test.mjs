@@ -79,7 +79,11 @@ const misfits = page => page.evaluate(([selector]) => {
                                            bottom: Math.max(all.bottom, r.bottom)}),
                              {left: Infinity, right: -Infinity, top: Infinity, bottom: -Infinity});
     const owner = e.closest('dialog, .popup, main');
-    const within = owner.getBoundingClientRect();
+    const frame = owner.getBoundingClientRect();
+    // A menu too long for the screen scrolls: its items lie within all it scrolls through.
+    const top = frame.top - owner.scrollTop;
+    const within = owner.matches('.popup')
+        ? {left: frame.left, right: frame.right, top, bottom: top + owner.scrollHeight} : frame;
     const line = Math.min(...runs.map(r => r.height));
     const what = `"${e.textContent}"`;
     if (!inside(text, box) || e.scrollWidth > e.clientWidth) {
@@ -283,6 +287,17 @@ for (const c of CASES) {
     await expectRealGlyphs(page, texts, 'dialog .label');
     await page.keyboard.press('Escape');
     await dialog.waitFor({state: 'detached'});
+
+    // A difficulty and Sound by their own letters: Easy mixes and is checked, Sound goes off.
+    const before = (await readModel(page, texts)).layout();
+    for (const item of [texts.difficulties[1], texts.sound]) {
+      await press(page, texts, texts.game.key, {alt: true});
+      await press(page, texts, item.key);
+      assert.ok(!(await menuShown(page)), `${item.plain} by its letter closes the menu`);
+    }
+    assert.notEqual((await readModel(page, texts)).layout(), before, 'Easy mixes');
+    assert.deepEqual(await page.$$eval('[aria-checked=true]', es => es.map(e => e.ariaLabel)),
+                     [texts.difficulties[1].plain], 'Easy checked, Sound not');
 
     // Alt with Exit's letter ends the game, with a note in the language.
     await press(page, texts, texts.exit.key, {alt: true});

@@ -25,6 +25,7 @@ const ITEMS = Object.fromEntries(settings.menu.map((name, i) => [name, en.diffic
 
 let distances = null;
 const distance = layout => (distances ??= distancesHome()).get(layout);
+// Easy's range holds few of all layouts (Hard's most), so only a mix of its own lands there.
 
 // What the Game menu's checks say: the stored names of the checked difficulties, and Sound.
 const checks = page => page.evaluate(([menu]) => ({
@@ -166,10 +167,10 @@ test('kept: both settings survive a reload, which keeps the game, and a new page
      'at the difficulty kept', async () => {
   const session = await open();
   const {page, context, problems} = session;
-  await choose(page, ITEMS.hard, 'key');
+  await choose(page, ITEMS.easy, 'key');
   await choose(page, en.sound, 'mouse');
-  const chosen = {difficulty: 'hard', sound: SOUND_OFF};
-  assert.deepEqual(await stored(page), ['hard', SOUND_OFF]);
+  const chosen = {difficulty: 'easy', sound: SOUND_OFF};
+  assert.deepEqual(await stored(page), ['easy', SOUND_OFF]);
   const game = (await readModel(page)).layout();
 
   await page.reload();
@@ -185,7 +186,7 @@ test('kept: both settings survive a reload, which keeps the game, and a new page
   await other.locator(CELL_BUTTONS).first().waitFor();
   assert.deepEqual(await checks(other), chosen, 'in a new page');
   assert.notEqual((await readModel(other)).layout(), game, 'a new page, a new game');
-  await expectInRange(other, 'hard', 'the first mix of a new page');
+  await expectInRange(other, 'easy', 'the first mix of a new page');
   await refuse(other);
   assert.equal(await beeps(other), 0, 'silent in a new page');
 
@@ -215,7 +216,7 @@ test('corrupt: a stored value that is no setting gives that setting\'s default, 
     // Each bad value beside a good one that is not the default.
     for (const [values, expected] of [
       [[badDifficulty, SOUND_OFF], {difficulty: settings.defaultDifficulty, sound: SOUND_OFF}],
-      [['medium', badSound], {difficulty: 'medium', sound: settings.defaultSound}]]) {
+      [['easy', badSound], {difficulty: 'easy', sound: settings.defaultSound}]]) {
       const what = `${kind}: stored ${JSON.stringify(values.map(v => v.slice(0, 20)))}`;
       const page = await context.newPage();
       watch(page, pageUrl, problems);
@@ -236,7 +237,7 @@ test('corrupt: a stored value that is no setting gives that setting\'s default, 
       assert.ok(sessionGame > 0, `${what}: the tab's game is still kept`);
       const model = await readModel(fresh);
       assert.ok(!model.solved() && !model.closed, `${what}: a game to play`);
-      if (expected.difficulty === 'medium') await expectInRange(fresh, 'medium', what);
+      if (expected.difficulty === 'easy') await expectInRange(fresh, 'easy', what);
       await refuse(fresh);
       assert.equal(await beeps(fresh), expected.sound === SOUND_ON ? 2 : 0, `${what}: beeps`);
       await page.close();
@@ -270,12 +271,12 @@ test('blocked: where storage throws, the settings chosen hold for the page, the 
     const {page} = session;
     assert.deepEqual(await checks(page),
                      {difficulty: settings.defaultDifficulty, sound: settings.defaultSound}, kind);
-    await choose(page, ITEMS.medium, 'key');
+    await choose(page, ITEMS.easy, 'key');
     await choose(page, en.sound, 'key');
-    assert.deepEqual(await checks(page), {difficulty: 'medium', sound: SOUND_OFF}, kind);
-    await expectInRange(page, 'medium', `${kind}: chosen`);
+    assert.deepEqual(await checks(page), {difficulty: 'easy', sound: SOUND_OFF}, kind);
+    await expectInRange(page, 'easy', `${kind}: chosen`);
     await page.getByRole('button', {name: en.mix.plain}).click();
-    await expectInRange(page, 'medium', `${kind}: Mix`);
+    await expectInRange(page, 'easy', `${kind}: Mix`);
     await refuse(page);
     assert.equal(await beeps(page), 0, `${kind}: silent`);
     const model = await readModel(page);

@@ -224,13 +224,16 @@ export const DESKTOP = {width: 800, height: 600};
 
 // A new context and page, the instruments in place, loaded until the board stands. `options`
 // go to the context as they are (a phone's isMobile and hasTouch, say); a `context` given is
-// used instead. `within` is the origin of the page's host, whose files the page may ask for.
+// used instead. `within` is the origin of the page's host, whose files the page may ask for;
+// `initScripts` run in every page of the context before the page's own, after the instruments.
 // The browser speaks English unless `locale` says otherwise, whatever the machine's locale.
 export async function open({ratio = 1, url = pageUrl, viewport = DESKTOP, within = null,
-                            context: given = null, locale = 'en-US', ...options} = {}) {
+                            context: given = null, locale = 'en-US', initScripts = [],
+                            ...options} = {}) {
   const context = given ??
       await browser.newContext({deviceScaleFactor: ratio, viewport, locale, ...options});
   await context.addInitScript(instrument);
+  for (const script of initScripts) await context.addInitScript(script);
   const page = await context.newPage();
   const problems = watch(page, url, [], within);
   await page.goto(url);
@@ -397,7 +400,7 @@ export async function accessibilityTree(page) {
     return [{role, name, description: n.description?.value ?? '',
              disabled: prop(n, 'disabled') === true, focused: prop(n, 'focused') === true,
              modal: prop(n, 'modal') === true, level: prop(n, 'level'),
-             keyshortcuts: prop(n, 'keyshortcuts') ?? '',
+             keyshortcuts: prop(n, 'keyshortcuts') ?? '', checked: prop(n, 'checked'),
              children: kids.flatMap(k => build(k, named))}];
   };
   return build(nodes[0], false);
@@ -411,6 +414,7 @@ export function renderTree(tree, depth = 0) {
     if (n.description) parts.push(`(${n.description})`);
     if (n.keyshortcuts) parts.push(`[${n.keyshortcuts}]`);
     for (const state of ['disabled', 'focused', 'modal']) if (n[state]) parts.push(state);
+    if (n.checked !== undefined) parts.push(`checked ${n.checked}`);
     return [parts.join(' '), ...renderTree(n.children, depth + 1)];
   });
 }
@@ -436,5 +440,5 @@ export const commandsOn = page => page.$$eval('[role=menu] [role=menuitem]', ite
 export const menuShown = page => page.getByRole('menu').isVisible();
 // Where everything of the window stands, to see that nothing moves.
 export const places = page => page.$$eval(
-    'main, main > *:not([role=menu]), main button:not([role=menuitem])',
+    'main, main > *:not([role=menu]), main button:not([role^=menuitem])',
     es => es.map(e => JSON.stringify(e.getBoundingClientRect())));

@@ -79,7 +79,11 @@ const misfits = page => page.evaluate(([selector]) => {
                                            bottom: Math.max(all.bottom, r.bottom)}),
                              {left: Infinity, right: -Infinity, top: Infinity, bottom: -Infinity});
     const owner = e.closest('dialog, .popup, main');
-    const within = owner.getBoundingClientRect();
+    const frame = owner.getBoundingClientRect();
+    // A menu too long for the screen scrolls: its items lie within all it scrolls through.
+    const top = frame.top - owner.scrollTop;
+    const within = owner.matches('.popup')
+        ? {left: frame.left, right: frame.right, top, bottom: top + owner.scrollHeight} : frame;
     const line = Math.min(...runs.map(r => r.height));
     const what = `"${e.textContent}"`;
     if (!inside(text, box) || e.scrollWidth > e.clientWidth) {
@@ -245,9 +249,10 @@ for (const c of CASES) {
     await press(page, texts, texts.game.key, {alt: true});
     assert.ok(await menuShown(page), `Alt+${texts.game.key} opens the Game menu`);
     const menu = flatten(await accessibilityTree(page)).find(n => n.role === 'menu');
-    assert.deepEqual(menu.children.map(n => n.name), texts.items.map(item => item.plain));
-    expectKeys(await captions(page, '[role=menu] [role=menuitem] > span:first-child'), texts.items,
-               'the Game menu');
+    const items = [...texts.items, ...texts.difficulties, texts.sound];
+    assert.deepEqual(menu.children.filter(n => n.role !== 'separator').map(n => n.name),
+                     items.map(item => item.plain));
+    expectKeys(await captions(page, '[role=menu] > * > span:first-child'), items, 'the Game menu');
     assert.deepEqual(await misfits(page), [], 'the Game menu');
     await expectRealGlyphs(page, texts, '.item > span:first-child');
     await press(page, texts, texts.items[2].key);
@@ -282,6 +287,17 @@ for (const c of CASES) {
     await expectRealGlyphs(page, texts, 'dialog .label');
     await page.keyboard.press('Escape');
     await dialog.waitFor({state: 'detached'});
+
+    // A difficulty and Sound by their own letters: Easy mixes and is checked, Sound goes off.
+    const before = (await readModel(page, texts)).layout();
+    for (const item of [texts.difficulties[1], texts.sound]) {
+      await press(page, texts, texts.game.key, {alt: true});
+      await press(page, texts, item.key);
+      assert.ok(!(await menuShown(page)), `${item.plain} by its letter closes the menu`);
+    }
+    assert.notEqual((await readModel(page, texts)).layout(), before, 'Easy mixes');
+    assert.deepEqual(await page.$$eval('[aria-checked=true]', es => es.map(e => e.ariaLabel)),
+                     [texts.difficulties[1].plain], 'Easy checked, Sound not');
 
     // Alt with Exit's letter ends the game, with a note in the language.
     await press(page, texts, texts.exit.key, {alt: true});

@@ -102,3 +102,36 @@ export function solve(model) {
   }
   return null;
 }
+
+// The fewest moves home of every layout the moves connect to the solved board, by layout(): one
+// breadth-first search from the solved board over the moves taken backwards, each backward step
+// checked by playing it forwards with the rules above.
+export function distancesHome() {
+  const home = new Model([[1, 2, 3], [4, 5, 6], [7, 8, null]].map((row, r) => row.map(
+      (tile, c) => tile && {tile, axis: (r + c) % 2 ? VERTICAL : HORIZONTAL})));
+  const distances = new Map([[home.layout(), 0]]);
+  let frontier = [home];
+  for (let d = 1; frontier.length > 0; ++d) {
+    const next = [];
+    for (const after of frontier) {
+      const [er, ec] = after.empty();
+      for (const [dr, dc] of [[0, 1], [0, -1], [1, 0], [-1, 0]]) {
+        const r = er + dr, c = ec + dc;
+        if (r < 0 || r > 2 || c < 0 || c > 2) continue;
+        // The tile now at (r, c) came from the empty cell, its arrows turned on the way.
+        const before = new Model(after.grid);
+        const tile = before.grid[r][c];
+        before.grid[er][ec] = {tile: tile.tile, axis: tile.axis === HORIZONTAL ? VERTICAL : HORIZONTAL};
+        before.grid[r][c] = null;
+        const layout = before.layout();
+        if (distances.has(layout)) continue;
+        const played = new Model(before.grid);
+        if (played.click(er, ec) !== 'move' || played.layout() !== after.layout()) continue;
+        distances.set(layout, d);
+        next.push(before);
+      }
+    }
+    frontier = next;
+  }
+  return distances;
+}

@@ -523,7 +523,9 @@ test('help: the Game menu stands right of Author, opens from the mouse and the k
   const menu = tree.find(n => n.role === 'menu');
   assert.deepEqual(menu.children.map(n => `${n.role} ${n.name}${n.disabled ? ' disabled' : ''}`),
                    [`menuitem ${UNDO} disabled`, `menuitem ${REDO} disabled`, `menuitem ${HINT}`,
-                    `menuitem ${SOLVE}`]);
+                    `menuitem ${SOLVE}`, 'separator ',
+                    ...en.difficulties.map(d => `menuitemradio ${d.plain}`), 'separator ',
+                    `menuitemcheckbox ${en.sound.plain}`]);
   await audit(page, 'with the Game menu open');
   // A greyed item does nothing, and the menu stays.
   await page.getByRole('menuitem', {name: UNDO}).click({force: true});
@@ -536,11 +538,14 @@ test('help: the Game menu stands right of Author, opens from the mouse and the k
   await page.keyboard.press(ALT_GAME);
   assert.ok(await menuShown(page));
   const walked = [];
-  for (const key of ['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowUp']) {
+  for (const key of ['ArrowDown', 'ArrowDown', 'ArrowUp', 'ArrowUp', 'ArrowUp', 'ArrowUp',
+                     'ArrowUp', 'ArrowDown']) {
     await page.keyboard.press(key);
     walked.push(await focusedName(page));
   }
-  assert.deepEqual(walked, [SOLVE, UNDO, REDO, UNDO]);
+  // Round the ends, past the separators.
+  assert.deepEqual(walked, [SOLVE, en.difficulties[0].plain, SOLVE, HINT, REDO, UNDO,
+                            en.sound.plain, UNDO]);
   const model = await readModel(page);
   await page.keyboard.press('Enter'); // on greyed Undo
   await page.keyboard.press('ArrowLeft'); // no tile moves while the menu is open

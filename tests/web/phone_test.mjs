@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 
-import {solve} from './model.mjs';
+import {Model, solve} from './model.mjs';
 import {decodePng} from './png.mjs';
 import {
   audit, beeps, buzzes, CELL_BUTTONS, cellCentre, cells, close, commandsOn, comparePictures,
@@ -170,6 +170,9 @@ for (const phone of PHONES) {
     await tap(page, game);
     assert.ok(await menuShown(page));
     checkLooks(await looks(page), phone, `${what}, with the Game menu open`);
+    const popup = await page.getByRole('menu').boundingBox();
+    assert.ok(popup.x >= 0 && popup.y >= 0 && popup.x + popup.width <= phone.width + 0.01 &&
+              popup.y + popup.height <= phone.height + 0.01, `${what}: the Game menu within the screen`);
     await tap(page, page.getByRole('heading', {level: 1}));
     assert.ok(!(await menuShown(page)), 'a tap outside closes the menu');
 
@@ -430,4 +433,51 @@ test('phone state: a new tab starts a new mix, and a stored game that is no game
   } finally {
     await host.close();
   }
+});
+
+test('phone sound: on the shortest screen the Game menu scrolls to Sound, and with Sound off a ' +
+     'refused tap and a refused swipe still buzz, but make no sound', async () => {
+  const phone = PHONES.find(p => p.name === '640x360@3');
+  const session = await openPhone(phone);
+  const {page} = session;
+  const sound = page.getByRole('menuitemcheckbox', {name: en.sound.plain});
+  // Read while the menu is closed, and so out of the accessibility tree.
+  const checked = () => page.$eval('[role=menuitemcheckbox]', e => e.getAttribute('aria-checked'));
+  const toggle = async () => {
+    await tap(page, page.getByRole('menuitem', {name: en.game.plain}));
+    const menu = await page.getByRole('menu').boundingBox();
+    assert.ok(menu.y + menu.height <= phone.height, 'the menu within the screen');
+    await sound.scrollIntoViewIfNeeded();
+    const box = await sound.boundingBox();
+    assert.ok(box.y >= menu.y - 0.5 && box.y + box.height <= menu.y + menu.height + 0.5,
+              `Sound ${JSON.stringify(box)} in view within the menu ${JSON.stringify(menu)}`);
+    await tap(page, sound);
+    assert.ok(!(await menuShown(page)), 'a tap on Sound closes the menu');
+  };
+  // A tap on a tile that cannot move, and a swipe from the board the way no tile can go.
+  const refuse = async () => {
+    const model = await readModel(page);
+    const [row, column] = [0, 1, 2].flatMap(r => [0, 1, 2].map(c => [r, c])).find(
+        ([r, c]) => model.grid[r][c] && !model.movers().some(([mr, mc]) => mr === r && mc === c));
+    const at = await cellCentre(page, row, column);
+    await tapAt(page, at.x, at.y);
+    const [key, dx, dy] = [['ArrowLeft', -1, 0], ['ArrowRight', 1, 0], ['ArrowUp', 0, -1],
+                           ['ArrowDown', 0, 1]].find(([k]) => new Model(model.grid).key(k) === 'beep');
+    const from = await cellCentre(page, 1, 1);
+    await swipe(page, from, {x: from.x + 60 * dx, y: from.y + 60 * dy});
+    assert.equal(model.click(row, column), 'beep');
+    assert.equal(model.key(key), 'beep');
+    await expectBoard(page, model, 'refused moves');
+  };
+  await toggle();
+  assert.equal(await checked(), 'false');
+  await refuse();
+  assert.equal(await beeps(page), 0, 'no sound with Sound off');
+  assert.equal((await buzzes(page)).length, 2, 'each refused move buzzes with Sound off');
+  await toggle();
+  assert.equal(await checked(), 'true');
+  await refuse();
+  assert.equal(await beeps(page), 2, 'Sound on again');
+  assert.equal((await buzzes(page)).length, 4);
+  await close(session);
 });

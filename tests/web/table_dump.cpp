@@ -6,6 +6,7 @@
 #include "distance.h"
 #include "i18n.h"
 #include "pictures.h"
+#include "settings.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -95,6 +96,13 @@ void texts(int longest) {
         items += (items.empty() ? "[" : ",") + captioned(item->caption);
     }
     field("items", items + "]");
+    // The difficulties in kDifficultyMenu's order, then Sound, as the Game menu shows them.
+    std::string difficulties;
+    for (const DifficultyItem& item : kDifficultyMenu) {
+        difficulties += (difficulties.empty() ? "[" : ",") + captioned(item.caption);
+    }
+    field("difficulties", difficulties + "]");
+    field("sound", captioned(kMnuSound.caption));
     std::string cells;
     for (int k = 0; k < kPictureCount; ++k) {
         cells += (k == 0 ? "[" : ",") + quoted(cellSpokenName(k));
@@ -134,7 +142,57 @@ void texts(int longest) {
                     quoted(solvedText(n, n)).c_str(), quoted(solvedCaption(n, n)).c_str(),
                     quoted(completionSpokenName(n, n)).c_str());
     }
-    std::printf("]");
+    std::printf("],");
+    // The same counts after a mix of a difficulty, by its stored name: "(Easy)" at the end.
+    std::printf("\"solvedAfter\":{");
+    for (const DifficultyItem& item : kDifficultyMenu) {
+        std::printf("%s%s:[", item.difficulty == kDifficulties[0] ? "" : ",",
+                    quoted(settings::difficultyText(item.difficulty)).c_str());
+        for (int n = 0; n <= longest; ++n) {
+            std::printf("%s%s", n == 0 ? "" : ",",
+                        quoted(solvedCaption(n, n, item.difficulty)).c_str());
+        }
+        std::printf("]");
+    }
+    std::printf("}");
+}
+
+// The two settings as they are stored ("menu": each difficulty item's, in the menu's order), and
+// the distances home each difficulty's mix gives
+// for each cell of the empty one: {"easy": {"5": [low, high], ...}, ...}.
+void settingsAndRanges() {
+    std::printf("\"settings\":{\"difficultyKey\":%s,\"soundKey\":%s,\"difficulties\":[",
+                quoted(settings::kDifficultyKey).c_str(), quoted(settings::kSoundKey).c_str());
+    for (const Difficulty d : kDifficulties) {
+        std::printf("%s%s", d == kDifficulties[0] ? "" : ",",
+                    quoted(settings::difficultyText(d)).c_str());
+    }
+    std::printf("],\"menu\":[");
+    for (const controls::DifficultyItem& item : controls::kDifficultyMenu) {
+        std::printf("%s%s", &item == controls::kDifficultyMenu ? "" : ",",
+                    quoted(settings::difficultyText(item.difficulty)).c_str());
+    }
+    std::printf("],\"sound\":[%s,%s],\"defaultDifficulty\":%s,\"defaultSound\":%s},",
+                quoted(settings::soundText(true)).c_str(),
+                quoted(settings::soundText(false)).c_str(),
+                quoted(settings::difficultyText(settings::kDefaultDifficulty)).c_str(),
+                quoted(settings::soundText(settings::kDefaultSound)).c_str());
+    std::printf("\"ranges\":{");
+    bool first = true;
+    for (const Difficulty d : kDifficulties) {
+        if (d == Difficulty::Any) {
+            continue;
+        }
+        std::printf("%s%s:{", first ? "" : ",", quoted(settings::difficultyText(d)).c_str());
+        first = false;
+        for (const Cell blank : kCells) {
+            const DistanceRange range = difficultyRange(d, blank);
+            std::printf("%s\"%d\":[%d,%d]", blank == kCells[0] ? "" : ",", blank, range.low,
+                        range.high);
+        }
+        std::printf("}");
+    }
+    std::printf("},");
 }
 
 } // namespace
@@ -175,6 +233,7 @@ int main() {
     }
     std::printf("\"CmdOKTip\":\"%s\",\"authName\":\"%s\",\"gameName\":\"%s\",", controls::kCmdOKTip,
                 controls::kAuthSpokenName, controls::kCmdNoneSpokenName);
+    settingsAndRanges();
     const std::vector<std::uint8_t>& distances = distanceTable();
     const int longest = *std::max_element(distances.begin(), distances.end());
     std::printf("\"languages\":{");

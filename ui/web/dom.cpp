@@ -23,7 +23,7 @@ void tovrin_dom_set_disabled(int e, int disabled);
 void tovrin_dom_set_hidden(int e, int hidden);
 int tovrin_dom_contains(int outer, int inner);
 int tovrin_dom_overflows(int e);
-void tovrin_dom_drop_below(int e, int anchor);
+void tovrin_dom_drop_below(int e, int anchor, double margin);
 int tovrin_dom_start_timer(int ms);
 void tovrin_dom_stop_timer(int id);
 void tovrin_dom_focus(int e);
@@ -40,9 +40,9 @@ void tovrin_dom_beep();
 void tovrin_dom_vibrate(int ms);
 void tovrin_dom_screen(double* out);
 void tovrin_dom_hold_still(int e);
-int tovrin_dom_session_length(const char* key);
-void tovrin_dom_session_read(const char* key, char* out, int size);
-void tovrin_dom_session_write(const char* key, const char* value);
+int tovrin_dom_storage_length(int local, const char* key);
+void tovrin_dom_storage_read(int local, const char* key, char* out, int size);
+void tovrin_dom_storage_write(int local, const char* key, const char* value);
 void tovrin_dom_close_window();
 void tovrin_dom_set_title(const char* title);
 int tovrin_dom_languages_length();
@@ -171,8 +171,8 @@ bool contains(Element outer, Element inner) {
     return tovrin_dom_contains(outer, inner) != 0;
 }
 
-void dropBelow(Element e, Element anchor) {
-    tovrin_dom_drop_below(e, anchor);
+void dropBelow(Element e, Element anchor, double margin) {
+    tovrin_dom_drop_below(e, anchor, margin);
 }
 
 void focus(Element e) {
@@ -221,19 +221,39 @@ void holdStill(Element e) {
     tovrin_dom_hold_still(e);
 }
 
-std::string loadSession(const char* key) {
-    const int length = tovrin_dom_session_length(key);
+namespace {
+
+std::string load(bool local, const char* key) {
+    const int length = tovrin_dom_storage_length(local ? 1 : 0, key);
     if (length <= 0) {
         return {};
     }
     std::string value(static_cast<std::size_t>(length) + 1, '\0');
-    tovrin_dom_session_read(key, value.data(), length + 1);
+    tovrin_dom_storage_read(local ? 1 : 0, key, value.data(), length + 1);
     value.resize(static_cast<std::size_t>(length));
     return value;
 }
 
+void save(bool local, const char* key, const std::string& value) {
+    tovrin_dom_storage_write(local ? 1 : 0, key, value.empty() ? nullptr : value.c_str());
+}
+
+} // namespace
+
+std::string loadSession(const char* key) {
+    return load(false, key);
+}
+
 void saveSession(const char* key, const std::string& value) {
-    tovrin_dom_session_write(key, value.empty() ? nullptr : value.c_str());
+    save(false, key, value);
+}
+
+std::string loadSetting(const char* key) {
+    return load(true, key);
+}
+
+void saveSetting(const char* key, const std::string& value) {
+    save(true, key, value);
 }
 
 void closeWindow() {

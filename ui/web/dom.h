@@ -45,8 +45,9 @@ int widthTwips(Element e);
 bool overflows(Element e);
 // Whether `inner` is `outer` or lies within it.
 bool contains(Element outer, Element inner);
-// Places the absolutely placed `e` right under `anchor`, its left edge on the anchor's.
-void dropBelow(Element e, Element anchor);
+// Places the absolutely placed `e` right under `anchor`, its left edge on the anchor's, and
+// no lower than `margin` CSS pixels above the viewport's bottom: what does not fit scrolls.
+void dropBelow(Element e, Element anchor, double margin);
 
 // Draws `picture` in the next frame into the canvas `e`, which fills its parent's box, in whole
 // device-pixel blocks; where they leave a margin it takes the picture's top-left colour.
@@ -70,6 +71,10 @@ void holdStill(Element e);
 // `key`, or "" when none. Writing "" forgets it. A browser that refuses storage keeps nothing.
 std::string loadSession(const char* key);
 void saveSession(const char* key, const std::string& value);
+// The browser's storage for this page, which lives across visits as far as the browser keeps
+// it: the same, and as forgiving.
+std::string loadSetting(const char* key);
+void saveSetting(const char* key, const std::string& value);
 // Closes the tab where the browser lets a script do that; else nothing happens.
 void closeWindow();
 void setTitle(const char* title);

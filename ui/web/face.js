@@ -306,10 +306,12 @@ mergeInto(LibraryManager.library, {
   },
 
   tovrin_dom_drop_below__deps: ['$face'],
-  tovrin_dom_drop_below: function (handle, anchor) {
+  tovrin_dom_drop_below: function (handle, anchor, margin) {
     const a = face.element(anchor), s = face.element(handle).style;
     s.left = a.offsetLeft + 'px';
     s.top = a.offsetTop + a.offsetHeight + 'px';
+    const room = window.innerHeight - a.getBoundingClientRect().bottom - margin;
+    s.maxHeight = Math.max(a.offsetHeight, Math.floor(room)) + 'px';
   },
 
   tovrin_dom_start_timer: function (ms) {
@@ -326,6 +328,11 @@ mergeInto(LibraryManager.library, {
     const e = face.element(handle);
     if (e) {
       e.focus({preventScroll: true});
+      // An item of a menu that scrolls (a long menu on a small screen) comes into its view.
+      const list = e.parentElement;
+      if (list && list.getAttribute('role') === 'menu' && list.scrollHeight > list.clientHeight) {
+        e.scrollIntoView({block: 'nearest'});
+      }
     }
   },
 
@@ -445,34 +452,40 @@ mergeInto(LibraryManager.library, {
     e.addEventListener('selectstart', prevent);
   },
 
-  // The tab's storage, which lives through reloads; a browser that refuses it keeps nothing.
-  $session: {
-    get: function (key) {
+  // The tab's storage (sessionStorage), which lives through reloads, and the browser's
+  // (localStorage), which lives across visits; a browser that refuses either keeps nothing.
+  $stores: {
+    of: function (local) {
+      return local ? window.localStorage : window.sessionStorage;
+    },
+    get: function (local, key) {
       try {
-        return window.sessionStorage.getItem(key);
+        const value = stores.of(local).getItem(key);
+        return typeof value === 'string' ? value : null;
       } catch (e) {
         return null;
       }
     },
   },
-  tovrin_dom_session_length__deps: ['$session'],
-  tovrin_dom_session_length: function (key) {
-    const value = session.get(UTF8ToString(key));
+  tovrin_dom_storage_length__deps: ['$stores'],
+  tovrin_dom_storage_length: function (local, key) {
+    const value = stores.get(local !== 0, UTF8ToString(key));
     return value === null ? -1 : lengthBytesUTF8(value);
   },
-  tovrin_dom_session_read__deps: ['$session'],
-  tovrin_dom_session_read: function (key, out, size) {
-    stringToUTF8(session.get(UTF8ToString(key)) || '', out, size);
+  tovrin_dom_storage_read__deps: ['$stores'],
+  tovrin_dom_storage_read: function (local, key, out, size) {
+    stringToUTF8(stores.get(local !== 0, UTF8ToString(key)) || '', out, size);
   },
-  tovrin_dom_session_write: function (key, value) {
+  tovrin_dom_storage_write__deps: ['$stores'],
+  tovrin_dom_storage_write: function (local, key, value) {
     try {
       if (value === 0) {
-        window.sessionStorage.removeItem(UTF8ToString(key));
+        stores.of(local !== 0).removeItem(UTF8ToString(key));
       } else {
-        window.sessionStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+        stores.of(local !== 0).setItem(UTF8ToString(key), UTF8ToString(value));
       }
     } catch (e) {
-      // Full or refused: the game plays on, and a reload starts a new one.
+      // Full or refused: the game plays on as chosen, and keeps nothing.
     }
   },
 

@@ -12,6 +12,9 @@ namespace {
 
 // Where the tab keeps the game through a reload.
 constexpr const char* kGameKey = "tovrin.game";
+// Where the browser keeps the two settings across visits.
+const std::string kDifficultySetting = std::string("tovrin.") + settings::kDifficultyKey;
+const std::string kSoundSetting = std::string("tovrin.") + settings::kSoundKey;
 // A refused move's buzz, where the browser can.
 constexpr int kRefusedVibrationMs = 40;
 
@@ -78,28 +81,38 @@ FrmTovrin::FrmTovrin(std::function<void()> onExit) : onExit_(std::move(onExit)) 
     setAttribute(MnuGame, "aria-controls", std::string(controls::kMenuGameName) + "Items");
     setAttribute(gamePopup_, "id", std::string(controls::kMenuGameName) + "Items");
     setHidden(gamePopup_, true);
-    for (std::size_t i = 0; i < gameItems_.size(); ++i) {
-        const controls::MenuItem& item = *controls::kGameMenu[i];
+    for (std::size_t i = 0; i < menuItems_.size(); ++i) {
+        if (i == kCommandCount || i == kSoundItem) {
+            setAttribute(create("div", gamePopup_, "separator"), "role", "separator");
+        }
+        const controls::MenuItem* item = i < kCommandCount ? controls::kGameMenu[i] : nullptr;
+        const char* caption = itemCaption(i);
         const Element entry = create("button", gamePopup_, "item");
         setAttribute(entry, "type", "button");
-        setAttribute(entry, "role", "menuitem");
+        setAttribute(entry, "role",
+                     item != nullptr   ? "menuitem"
+                     : i == kSoundItem ? "menuitemcheckbox"
+                                       : "menuitemradio");
         setAttribute(entry, "tabindex", "-1");
-        setAttribute(entry, "data-name", item.name);
-        setAttribute(entry, "aria-label", controls::plainCaption(tr(item.caption)));
-        setCaption(create("span", entry, ""), tr(item.caption));
-        if (item.shortcutCount > 0) {
-            setAttribute(entry, "aria-keyshortcuts", keyShortcuts(item));
+        setAttribute(entry, "data-name",
+                     item != nullptr   ? item->name
+                     : i == kSoundItem ? controls::kMnuSound.name
+                                       : controls::kDifficultyMenu[i - kCommandCount].name);
+        setAttribute(entry, "aria-label", controls::plainCaption(tr(caption)));
+        setCaption(create("span", entry, ""), tr(caption));
+        if (item != nullptr && item->shortcutCount > 0) {
+            setAttribute(entry, "aria-keyshortcuts", keyShortcuts(*item));
             // As a desktop menu shows it: the first shortcut.
-            setText(create("span", entry, "keys"), controls::shortcutText(item.shortcuts[0]));
+            setText(create("span", entry, "keys"), controls::shortcutText(item->shortcuts[0]));
         }
         keepFocusOnPress(entry);
         onClick(entry, [this, i] {
-            if (commandOn(i)) {
+            if (itemOn(i)) {
                 closeMenu(menuLeft());
-                command(*controls::kGameMenu[i]);
+                chooseItem(i);
             }
         });
-        gameItems_[i] = entry;
+        menuItems_[i] = entry;
     }
     // What a screen reader is told as it happens: a hint.
     announcer_ = create("div", window_, "announcer");
@@ -162,13 +175,17 @@ FrmTovrin::~FrmTovrin() {
 }
 
 void FrmTovrin::Form_Load() {
+    // The settings come first: the first mix is of the difficulty kept.
+    difficulty_ = settings::difficultyFrom(loadSetting(kDifficultySetting.c_str()));
+    board_.SetSound(settings::soundFrom(loadSetting(kSoundSetting.c_str())));
+    showChecks();
     // The browser may have dropped this tab in the background and loaded it again: the game
     // goes on. A new tab starts a new game, as the desktop program does.
     if (board_.restoreGame(loadSession(kGameKey))) {
         return;
     }
     board_.InitBoard();
-    board_.Mix();
+    board_.Mix(difficulty_);
 }
 
 void FrmTovrin::layOut() {
@@ -214,7 +231,7 @@ void FrmTovrin::ImgGrid_Click(Cell c) {
 }
 
 void FrmTovrin::CmdMix_Click() {
-    board_.Mix();
+    board_.Mix(difficulty_);
 }
 
 void FrmTovrin::CmdExit_Click() {
@@ -256,13 +273,13 @@ void FrmTovrin::openMenu() {
     openedFrom_ = focused() != 0 ? focused() : CmdNone;
     setAttribute(MnuGame, "aria-expanded", "true");
     setHidden(gamePopup_, false);
-    dropBelow(gamePopup_, MnuGame);
+    dropBelow(gamePopup_, MnuGame, fit_.phone ? kPhoneMargin : 0);
     // The first item that can act, as a desktop menu highlights it.
     std::size_t first = 0;
-    while (first + 1 < gameItems_.size() && !commandOn(first)) {
+    while (first + 1 < menuItems_.size() && !itemOn(first)) {
         ++first;
     }
-    focus(gameItems_[commandOn(first) ? first : 0]);
+    focus(menuItems_[first]);
 }
 
 void FrmTovrin::closeMenu(Element back) {
@@ -290,6 +307,37 @@ void FrmTovrin::command(const controls::MenuItem& item) {
     } else {
         MnuSolve_Click();
     }
+}
+
+void FrmTovrin::chooseItem(std::size_t i) {
+    if (i < kCommandCount) {
+        command(*controls::kGameMenu[i]);
+    } else if (i == kSoundItem) {
+        MnuSound_Click();
+    } else {
+        chooseDifficulty(controls::kDifficultyMenu[i - kCommandCount].difficulty);
+    }
+}
+
+void FrmTovrin::chooseDifficulty(Difficulty d) {
+    difficulty_ = d;
+    saveSetting(kDifficultySetting.c_str(), std::string(settings::difficultyText(d)));
+    showChecks();
+    board_.Mix(d);
+}
+
+void FrmTovrin::MnuSound_Click() {
+    board_.SetSound(!board_.Sound());
+    saveSetting(kSoundSetting.c_str(), std::string(settings::soundText(board_.Sound())));
+    showChecks();
+}
+
+void FrmTovrin::showChecks() {
+    for (std::size_t i = 0; i < kDifficultyCount; ++i) {
+        const bool checked = controls::kDifficultyMenu[i].difficulty == difficulty_;
+        setAttribute(menuItems_[kCommandCount + i], "aria-checked", checked ? "true" : "false");
+    }
+    setAttribute(menuItems_[kSoundItem], "aria-checked", board_.Sound() ? "true" : "false");
 }
 
 void FrmTovrin::MnuHint_Click() {
@@ -351,19 +399,19 @@ bool FrmTovrin::Form_Swipe(Element start, double dx, double dy) {
 
 bool FrmTovrin::menuKey(const KeyPress& press) {
     std::size_t at = 0;
-    while (at < gameItems_.size() && gameItems_[at] != focused()) {
+    while (at < menuItems_.size() && menuItems_[at] != focused()) {
         ++at;
     }
-    const std::size_t count = gameItems_.size();
+    const std::size_t count = menuItems_.size();
     switch (press.key) {
     case Key::Escape:
         closeMenu(openedFrom_);
         return true;
     case Key::Up:
-        focus(gameItems_[(at + count - 1) % count]);
+        focus(menuItems_[(at + count - 1) % count]);
         return true;
     case Key::Down:
-        focus(gameItems_[(at + 1) % count]);
+        focus(menuItems_[(at + 1) % count]);
         return true;
     case Key::Left:
     case Key::Right:
@@ -373,19 +421,18 @@ bool FrmTovrin::menuKey(const KeyPress& press) {
         return true;
     case Key::Enter:
     case Key::Space:
-        if (at < count && commandOn(at)) {
+        if (at < count && itemOn(at)) {
             closeMenu(menuLeft());
-            command(*controls::kGameMenu[at]);
+            chooseItem(at);
         }
         return true;
     case Key::Letter:
         // An item's access key chooses it.
         for (std::size_t i = 0; i < count; ++i) {
-            if (!press.alt &&
-                isLetter(press, controls::accessKey(tr(controls::kGameMenu[i]->caption)))) {
-                if (commandOn(i)) {
+            if (!press.alt && isLetter(press, controls::accessKey(tr(itemCaption(i))))) {
+                if (itemOn(i)) {
                     closeMenu(menuLeft());
-                    command(*controls::kGameMenu[i]);
+                    chooseItem(i);
                 }
                 return true;
             }
@@ -527,7 +574,8 @@ void FrmTovrin::showPicture(Cell c, Picture k) {
         // The count stays in the caption while the mark stands: until the next mix, or an undo
         // that opens the board again.
         const int moves = board_.MovesMade(), fewest = board_.FewestMoves();
-        const std::string caption = controls::solvedCaption(moves, fewest);
+        const Difficulty mixed = board_.MixDifficulty();
+        const std::string caption = controls::solvedCaption(moves, fewest, mixed);
         setTitle(caption.c_str());
         setText(caption_, caption);
         setAttribute(caption_, "title", caption);
@@ -536,7 +584,8 @@ void FrmTovrin::showPicture(Cell c, Picture k) {
         for (int px = 12; !fit_.phone && px >= 9 && overflows(caption_); --px) {
             setStyle(caption_, "font-size", std::to_string(px) + "px");
         }
-        setAttribute(ImgGrid[index], "aria-label", controls::completionSpokenName(moves, fewest));
+        setAttribute(ImgGrid[index], "aria-label",
+                     controls::completionSpokenName(moves, fewest, mixed));
         return;
     }
     if (c == 17) {
@@ -563,14 +612,23 @@ void FrmTovrin::commandsChanged() {
         solveTimer_ = 0;
     }
     keepGame();
-    for (std::size_t i = 0; i < gameItems_.size(); ++i) {
-        if (gameItems_[i] != 0) {
-            setAttribute(gameItems_[i], "aria-disabled", commandOn(i) ? "false" : "true");
+    for (std::size_t i = 0; i < kCommandCount; ++i) {
+        if (menuItems_[i] != 0) {
+            setAttribute(menuItems_[i], "aria-disabled", itemOn(i) ? "false" : "true");
         }
     }
 }
 
-bool FrmTovrin::commandOn(std::size_t i) const {
+const char* FrmTovrin::itemCaption(std::size_t i) {
+    return i < kCommandCount ? controls::kGameMenu[i]->caption
+           : i == kSoundItem ? controls::kMnuSound.caption
+                             : controls::kDifficultyMenu[i - kCommandCount].caption;
+}
+
+bool FrmTovrin::itemOn(std::size_t i) const {
+    if (i >= kCommandCount) {
+        return true; // a difficulty or Sound can always be chosen
+    }
     const controls::MenuItem* item = controls::kGameMenu[i];
     return item == &controls::kMnuUndo   ? board_.CanUndo()
            : item == &controls::kMnuRedo ? board_.CanRedo()
@@ -584,6 +642,10 @@ void FrmTovrin::setCellEnabled(Cell c, bool enabled) {
 
 void FrmTovrin::beep() {
     web::beep();
+}
+
+void FrmTovrin::refused() {
+    // A phone buzzes with the sound off too: the touch is no sound.
     vibrate(kRefusedVibrationMs);
 }
 

@@ -8,6 +8,7 @@
 #include "fit.h"
 #include "frmauthtovrin.h"
 #include "pictures.h"
+#include "settings.h"
 
 #include <array>
 #include <functional>
@@ -37,6 +38,12 @@ private:
     void HintTimer_Timer();
     // Carries out a Game menu command, whichever way it was chosen.
     void command(const controls::MenuItem& item);
+    // Game menu item i, in menuItems_'s order, whichever way it was chosen.
+    void chooseItem(std::size_t i);
+    void chooseDifficulty(Difficulty d);
+    void MnuSound_Click();
+    // The checks of the difficulty and Sound items, as the settings are now.
+    void showChecks();
     bool Form_KeyDown(const KeyPress& press);
     // A key while the Game menu is open; every key but Other is the menu's.
     bool menuKey(const KeyPress& press);
@@ -52,13 +59,16 @@ private:
     // Where the focus goes when the menu closes for good: where it was before the menu bar.
     Element menuLeft() const;
     bool menuOpen() const { return openedFrom_ != 0; }
-    // Whether Game menu item i (in kGameMenu's order) can act now.
-    bool commandOn(std::size_t i) const;
+    // Whether Game menu item i (in menuItems_'s order) can act now.
+    bool itemOn(std::size_t i) const;
+    // Its caption, with "&" before the access key, untranslated.
+    static const char* itemCaption(std::size_t i);
     void drawCell(Cell c);
 
     void showPicture(Cell c, Picture k) override;
     void setCellEnabled(Cell c, bool enabled) override;
     void beep() override;
+    void refused() override;
     void commandsChanged() override;
 
     std::function<void()> onExit_;
@@ -75,8 +85,12 @@ private:
     Element caption_ = 0; // the title strip
     Element MnuAuthor = 0;
     Element MnuGame = 0;
-    Element gamePopup_ = 0;                                           // the Game menu's items
-    std::array<Element, std::size(controls::kGameMenu)> gameItems_{}; // in kGameMenu's order
+    Element gamePopup_ = 0; // the Game menu's items
+    // The commands in kGameMenu's order, the difficulties in kDifficultyMenu's, then Sound.
+    static constexpr std::size_t kCommandCount = std::size(controls::kGameMenu);
+    static constexpr std::size_t kDifficultyCount = std::size(controls::kDifficultyMenu);
+    static constexpr std::size_t kSoundItem = kCommandCount + kDifficultyCount;
+    std::array<Element, kSoundItem + 1> menuItems_{};
     Element announcer_ = 0;  // a polite live region: what a screen reader is told
     Element menuReturn_ = 0; // the focus before F10 took it to the menu bar
     Element openedFrom_ = 0; // while the Game menu is open: the focus before it opened
@@ -84,7 +98,8 @@ private:
     int hintPhase_ = 0;
     Cell hinted_ = 0; // the cell whose description carries the hint
     int solveTimer_ = 0;
-    std::unique_ptr<FrmAuthTovrin> author_; // while the dialog is open
+    std::unique_ptr<FrmAuthTovrin> author_;                // while the dialog is open
+    Difficulty difficulty_ = settings::kDefaultDifficulty; // of every mix
 
     ClockRandom random_;
     Board board_{*this, random_};

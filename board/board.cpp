@@ -550,13 +550,18 @@ ClockRandom::ClockRandom() {
 }
 
 void ClockRandom::reseed() {
-    // The reseed count keeps two passes within one clock tick from repeating each other.
+    // The reseed count keeps two passes within one clock tick from repeating each other. The
+    // calendar clock keeps two starts apart: in a browser the fine clock counts from the page's
+    // load, so two loads can read the same tick.
     const auto now = static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    const auto date =
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     ++reseeds_;
-    std::seed_seq seed{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32),
-                       static_cast<std::uint32_t>(reseeds_),
-                       static_cast<std::uint32_t>(reseeds_ >> 32)};
+    std::seed_seq seed{
+        static_cast<std::uint32_t>(now),      static_cast<std::uint32_t>(now >> 32),
+        static_cast<std::uint32_t>(date),     static_cast<std::uint32_t>(date >> 32),
+        static_cast<std::uint32_t>(reseeds_), static_cast<std::uint32_t>(reseeds_ >> 32)};
     engine_.seed(seed);
 }
 

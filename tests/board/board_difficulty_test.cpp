@@ -17,15 +17,7 @@ namespace {
 
 using testing::RecordingView;
 
-class SeededRandom : public RandomSource {
-public:
-    explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
-    void reseed() override {}
-    double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
-
-private:
-    std::mt19937 engine_;
-};
+using testing::SeededRandom;
 
 // Counts the refused moves that reach the view, sound or not.
 class CountingView : public RecordingView {

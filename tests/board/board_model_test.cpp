@@ -26,17 +26,7 @@ public:
     void beep() override {}
 };
 
-// Draws from a seeded generator, so that a failing run can be replayed; reseeding from the clock
-// is the game's business, not what these tests are about.
-class SeededRandom : public RandomSource {
-public:
-    explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
-    void reseed() override {}
-    double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
-
-private:
-    std::mt19937 engine_;
-};
+using testing::SeededRandom;
 
 // Every layout that clicks can reach from the solved board, found once by breadth-first search.
 const std::unordered_set<std::string>& reachable() {

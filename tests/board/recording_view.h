@@ -1,11 +1,13 @@
-// Test doubles for the board: a view that records the cell operations, and a scripted
-// random source.
+// Test doubles for the board: a view that records the cell operations, a seeded and a
+// scripted random source.
 #pragma once
 
 #include "board.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,18 @@ private:
         a.fill(value);
         return a;
     }
+};
+
+// Draws from a seeded generator, so that a failing run can be replayed; reseeding from the clock
+// is the game's business, not what these tests are about.
+class SeededRandom : public RandomSource {
+public:
+    explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
+    void reseed() override {}
+    double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+
+private:
+    std::mt19937 engine_;
 };
 
 // Gives the values it was handed, in turn and then over again, and logs "reseed" in the

@@ -2,6 +2,7 @@
 #include "board.h"
 
 #include "distance.h"
+#include "settings.h"
 
 #include <algorithm>
 #include <chrono>
@@ -382,14 +383,15 @@ bool Board::consistent() const {
 
 namespace {
 
-// A saved game: "tovrin-game 1 <start> <moves> <done> <open|closed>", one space between fields.
-// <start> is the nine tiles in reading order with "." for the blank; <moves> gives, a character
-// a move, the reading position 1..9 of the cell the tile left, or is "-" when there are none;
-// <done> counts the moves made, in decimal. The tag and version come first so that another
+// A saved game: "tovrin-game 2 <start> <moves> <done> <open|closed> <difficulty>", one space
+// between fields. <start> is the nine tiles in reading order with "." for the blank; <moves>
+// gives, a character a move, the reading position 1..9 of the cell the tile left, or is "-"
+// when there are none; <done> counts the moves made, in decimal; <difficulty> is the mix's, as
+// the settings store it, for the solved count. The tag and version come first so that another
 // format is told apart and refused, not misread.
 constexpr std::string_view kGameTag = "tovrin-game";
-constexpr std::string_view kGameVersion = "1";
-constexpr std::size_t kGameFields = 6;
+constexpr std::string_view kGameVersion = "2";
+constexpr std::size_t kGameFields = 7;
 
 int readingPosition(Cell c) {
     return 3 * rowOf(c) + columnOf(c);
@@ -474,7 +476,8 @@ std::string Board::saveGame() const {
     text += std::to_string(done_);
     // Kept rather than worked out from the layout: a solved board may be open, as InitBoard()
     // and an Undo back to it leave it, or closed.
-    text += closed_ ? " closed" : " open";
+    text += closed_ ? " closed " : " open ";
+    text += settings::difficultyText(mixDifficulty_);
     return text;
 }
 
@@ -493,6 +496,10 @@ bool Board::restoreGame(std::string_view text) {
     if (!done || (!closed && fields[5] != "open")) {
         return false;
     }
+    const Difficulty mixed = settings::difficultyFrom(fields[6]);
+    if (settings::difficultyText(mixed) != fields[6]) {
+        return false;
+    }
 
     // Every move, the undone ones too, must be one the rule allows where it is made, so that
     // Undo and Redo only ever walk real moves.
@@ -501,6 +508,7 @@ bool Board::restoreGame(std::string_view text) {
     Layout layout = *start;
     Layout now = layout;
     int blank = static_cast<int>(std::find(layout.begin(), layout.end(), kBlank) - layout.begin());
+    const Cell startBlank = kCells[static_cast<std::size_t>(blank)];
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const char ch = moves[i];
         if (ch < '1' || ch > '9') {
@@ -525,12 +533,21 @@ bool Board::restoreGame(std::string_view text) {
     if (closed && now != kSolvedLayout) {
         return false;
     }
+    // The count names the difficulty, so it must be one the start really has.
+    if (mixed != Difficulty::Any) {
+        const DistanceRange range = difficultyRange(mixed, startBlank);
+        const int distance = distanceHome(*start);
+        if (distance < range.low || distance > range.high) {
+            return false;
+        }
+    }
 
     placeTiles(now);
     start_ = *start;
     path_ = std::move(path);
     done_ = *done;
     closed_ = closed;
+    mixDifficulty_ = mixed;
     // Cleared without endHint(): every cell, the hinted one too, is drawn again just below.
     hint_ = 0;
     hintBlank_ = false;

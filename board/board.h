@@ -148,7 +148,8 @@ public:
     // range with the empty cell where it is now, shown as MixBoard() shows its own. Builds the
     // distance table on the first such call.
     void Mix(Difficulty d);
-    // The difficulty of the last mix; Any after InitBoard() or setLayout().
+    // The difficulty of the last mix; Any after InitBoard() or setLayout(), the saved game's
+    // after restoreGame().
     Difficulty MixDifficulty() const { return mixDifficulty_; }
 
     // Whether a refused move beeps; on by default. Refused moves reach CellView::refused()
@@ -223,9 +224,9 @@ public:
 
     // The game as it stands, as printable ASCII text that restoreGame() takes back: the layout
     // the Undo path starts from, the path's moves, how many of them are made (the rest are what
-    // Redo replays) and whether the board is closed. Nothing of the hint or the solver. A board
-    // before InitBoard(), laid out where the moves cannot reach, or closed on a layout that is
-    // not solved gives a text that is no game.
+    // Redo replays), whether the board is closed and the mix's difficulty. Nothing of the hint or
+    // the solver. A board before InitBoard(), laid out where the moves cannot reach, or closed on
+    // a layout that is not solved gives a text that is no game.
     std::string saveGame() const;
     // Takes back a game saveGame() gave: the tables, the Undo path and the closed state as they
     // were, all nine cells shown again, the top rows enabled or disabled as the game left them,
@@ -233,7 +234,7 @@ public:
     // not a cell, for a text that is no such game: another format or version, a layout that is
     // no permutation of 0..8 or that the moves cannot reach from the solved board, a move the
     // rule refuses, a count past the path's end, more than kMaxSavedMoves moves, a closed board
-    // that is not solved, anything left over.
+    // that is not solved, a difficulty the start is not of, anything left over.
     bool restoreGame(std::string_view text);
     // Far beyond a game played by hand, and a bound on what a made-up text can make the board
     // allocate.

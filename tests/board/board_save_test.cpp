@@ -1,11 +1,12 @@
-// A game saved as text and taken back: the layout, the Undo path and the closed state, or
-// nothing at all for a text that is no such game.
+// A game saved as text and taken back: the layout, the Undo path, the closed state and the
+// mix's difficulty, or nothing at all for a text that is no such game.
 #include "board.h"
 #include "distance.h"
 #include "recording_view.h"
 
 #include <cstddef>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -63,7 +64,7 @@ void expectShownAsHeld(const Board& board, const RecordingView& view) {
 
 // From kCentre four moves, tile 2 down, 1 right, 4 up and 2 left, of which the last two are
 // taken back: the text holds the cells the tiles left, in reading positions 1..9.
-constexpr const char* kPlayed = "tovrin-game 1 1234.5786 2145 2 open";
+constexpr const char* kPlayed = "tovrin-game 2 1234.5786 2145 2 open any";
 
 void play(Board& board) {
     ASSERT_TRUE(board.setLayout(kCentre));
@@ -150,6 +151,29 @@ TEST(BoardSave, KeepsWhetherASolvedBoardIsClosedAndItsCount) {
     expectShownAsHeld(copy.board, copy.view);
 }
 
+// The solved count names the difficulty, after a reload as before it.
+TEST(BoardSave, KeepsTheDifficultyOfTheMix) {
+    Game original;
+    original.board.InitBoard();
+    original.board.Mix(Difficulty::Easy);
+    const std::optional<Hint> hint = original.board.GetHint();
+    ASSERT_TRUE(hint);
+    original.board.ClickCell(hint->cell);
+    ASSERT_EQ(original.board.MovesMade(), 1);
+    const std::string text = original.board.saveGame();
+    EXPECT_TRUE(text.ends_with(" open easy")) << text;
+
+    Game copy;
+    ASSERT_TRUE(copy.board.restoreGame(text));
+    EXPECT_EQ(copy.board.MixDifficulty(), Difficulty::Easy);
+    expectSameGame(copy.board, original.board);
+
+    Game any;
+    ASSERT_TRUE(any.board.setLayout(kCentre));
+    ASSERT_TRUE(copy.board.restoreGame(any.board.saveGame()));
+    EXPECT_EQ(copy.board.MixDifficulty(), Difficulty::Any);
+}
+
 TEST(BoardSave, EndsTheHintAndTheSolver) {
     Game game;
     ASSERT_TRUE(game.board.setLayout(kLast));
@@ -203,7 +227,7 @@ TEST(BoardSave, TakesUpToTheMostMovesAndNoMore) {
     for (std::size_t i = 0; i < Board::kMaxSavedMoves / 4; ++i) {
         moves += "2145";
     }
-    const std::string most = "tovrin-game 1 1234.5786 " + moves + " 0 open";
+    const std::string most = "tovrin-game 2 1234.5786 " + moves + " 0 open any";
     Game game;
     game.view.logging = false;
     ASSERT_TRUE(game.board.restoreGame(most));
@@ -211,18 +235,19 @@ TEST(BoardSave, TakesUpToTheMostMovesAndNoMore) {
     EXPECT_TRUE(game.board.CanRedo());
 
     Game other;
-    EXPECT_FALSE(other.board.restoreGame("tovrin-game 1 1234.5786 " + moves + "2 0 open"));
+    EXPECT_FALSE(other.board.restoreGame("tovrin-game 2 1234.5786 " + moves + "2 0 open any"));
     EXPECT_EQ(other.view.log, Log{});
 }
 
 // Each a small change to a text that is taken, so that the change alone is what is refused.
 TEST(BoardSave, TakesTheTextsTheBadOnesAreMadeFrom) {
     for (const char* text :
-         {kPlayed, "tovrin-game 1 1234.5786 - 0 open", "tovrin-game 1 1234567.8 9 1 closed",
-          "tovrin-game 1 1234567.8 9 0 open", "tovrin-game 1 12345678. 6589 4 open"}) {
+         {kPlayed, "tovrin-game 2 1234.5786 - 0 open any", "tovrin-game 2 1234567.8 9 1 closed any",
+          "tovrin-game 2 1234567.8 9 0 open any", "tovrin-game 2 12345678. 6589 4 open any"}) {
         Game game;
         EXPECT_TRUE(game.board.restoreGame(text)) << text;
     }
+    EXPECT_LT(distanceHome({1, 2, 3, 4, kBlank, 5, 7, 8, 6}), 45);
     // One exchange of two tiles takes a layout out of reach.
     EXPECT_GE(layoutIndex({1, 2, 3, 4, kBlank, 5, 7, 8, 6}), 0);
     EXPECT_EQ(layoutIndex({2, 1, 3, 4, kBlank, 5, 7, 8, 6}), -1);
@@ -266,50 +291,56 @@ TEST_P(BadTextTest, IsRefusedAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, BadTextTest,
     ::testing::Values(
-        BadText{"Empty", ""}, BadText{"OtherTag", "tovrin-gamer 1 1234.5786 2145 2 open"},
-        BadText{"TagInCapitals", "Tovrin-game 1 1234.5786 2145 2 open"},
-        BadText{"OtherVersion", "tovrin-game 2 1234.5786 2145 2 open"},
-        BadText{"VersionWithLeadingZero", "tovrin-game 01 1234.5786 2145 2 open"},
-        BadText{"FieldMissing", "tovrin-game 1 1234.5786 2145 2"},
-        BadText{"FieldLeftOver", "tovrin-game 1 1234.5786 2145 2 open 2"},
-        BadText{"DoubleSpace", "tovrin-game 1  1234.5786 2145 2 open"},
-        BadText{"LeadingSpace", " tovrin-game 1 1234.5786 2145 2 open"},
-        BadText{"TrailingSpace", "tovrin-game 1 1234.5786 2145 2 open "},
-        BadText{"TrailingNewline", "tovrin-game 1 1234.5786 2145 2 open\n"},
-        BadText{"Tab", "tovrin-game\t1 1234.5786 2145 2 open"},
-        BadText{"TrailingNul", std::string("tovrin-game 1 1234.5786 2145 2 open\0", 36)},
-        BadText{"LayoutWithSpaces", "tovrin-game 1 1 2 3 / 4 . 5 / 7 8 6 2145 2 open"},
-        BadText{"TileRepeated", "tovrin-game 1 1224.5786 - 0 open"},
-        BadText{"TwoBlanks", "tovrin-game 1 1234..786 - 0 open"},
-        BadText{"BlankAsZero", "tovrin-game 1 123405786 - 0 open"},
-        BadText{"TileNine", "tovrin-game 1 1234.9786 - 0 open"},
-        BadText{"LayoutShort", "tovrin-game 1 1234.578 - 0 open"},
-        BadText{"LayoutLong", "tovrin-game 1 1234.57866 - 0 open"},
-        BadText{"LayoutOutOfReach", "tovrin-game 1 2134.5786 - 0 open"},
-        BadText{"MoveAcrossItsAxis", "tovrin-game 1 1234.5786 4 0 open"},
-        BadText{"MoveOfTheBlank", "tovrin-game 1 1234.5786 5 0 open"},
-        BadText{"MoveFromAFarCell", "tovrin-game 1 1234.5786 1 0 open"},
-        BadText{"UndoneMoveRefused", "tovrin-game 1 1234.5786 2143 2 open"},
-        BadText{"MovePositionZero", "tovrin-game 1 1234.5786 0 0 open"},
-        BadText{"NoMovesAndMoves", "tovrin-game 1 1234.5786 -2 0 open"},
-        BadText{"MovesEmptyButOneMade", "tovrin-game 1 1234.5786 - 1 open"},
-        BadText{"DonePastTheEnd", "tovrin-game 1 1234.5786 2145 5 open"},
-        BadText{"DoneWithLeadingZero", "tovrin-game 1 1234.5786 2145 02 open"},
-        BadText{"DoneZeroTwice", "tovrin-game 1 1234.5786 2145 00 open"},
-        BadText{"DoneSigned", "tovrin-game 1 1234.5786 2145 +2 open"},
-        BadText{"DoneNegative", "tovrin-game 1 1234.5786 2145 -2 open"},
+        BadText{"Empty", ""}, BadText{"OtherTag", "tovrin-gamer 2 1234.5786 2145 2 open any"},
+        BadText{"TagInCapitals", "Tovrin-game 2 1234.5786 2145 2 open any"},
+        BadText{"OtherVersion", "tovrin-game 3 1234.5786 2145 2 open any"},
+        // A game saved before the difficulty was kept.
+        BadText{"VersionOne", "tovrin-game 1 1234.5786 2145 2 open"},
+        BadText{"VersionWithLeadingZero", "tovrin-game 02 1234.5786 2145 2 open any"},
+        BadText{"FieldMissing", "tovrin-game 2 1234.5786 2145 2 open"},
+        BadText{"FieldLeftOver", "tovrin-game 2 1234.5786 2145 2 open any 2"},
+        BadText{"DoubleSpace", "tovrin-game 2  1234.5786 2145 2 open any"},
+        BadText{"LeadingSpace", " tovrin-game 2 1234.5786 2145 2 open any"},
+        BadText{"TrailingSpace", "tovrin-game 2 1234.5786 2145 2 open any "},
+        BadText{"TrailingNewline", "tovrin-game 2 1234.5786 2145 2 open any\n"},
+        BadText{"Tab", "tovrin-game\t2 1234.5786 2145 2 open any"},
+        BadText{"TrailingNul", std::string("tovrin-game 2 1234.5786 2145 2 open any\0", 40)},
+        BadText{"LayoutWithSpaces", "tovrin-game 2 1 2 3 / 4 . 5 / 7 8 6 2145 2 open any"},
+        BadText{"TileRepeated", "tovrin-game 2 1224.5786 - 0 open any"},
+        BadText{"TwoBlanks", "tovrin-game 2 1234..786 - 0 open any"},
+        BadText{"BlankAsZero", "tovrin-game 2 123405786 - 0 open any"},
+        BadText{"TileNine", "tovrin-game 2 1234.9786 - 0 open any"},
+        BadText{"LayoutShort", "tovrin-game 2 1234.578 - 0 open any"},
+        BadText{"LayoutLong", "tovrin-game 2 1234.57866 - 0 open any"},
+        BadText{"LayoutOutOfReach", "tovrin-game 2 2134.5786 - 0 open any"},
+        BadText{"MoveAcrossItsAxis", "tovrin-game 2 1234.5786 4 0 open any"},
+        BadText{"MoveOfTheBlank", "tovrin-game 2 1234.5786 5 0 open any"},
+        BadText{"MoveFromAFarCell", "tovrin-game 2 1234.5786 1 0 open any"},
+        BadText{"UndoneMoveRefused", "tovrin-game 2 1234.5786 2143 2 open any"},
+        BadText{"MovePositionZero", "tovrin-game 2 1234.5786 0 0 open any"},
+        BadText{"NoMovesAndMoves", "tovrin-game 2 1234.5786 -2 0 open any"},
+        BadText{"MovesEmptyButOneMade", "tovrin-game 2 1234.5786 - 1 open any"},
+        BadText{"DonePastTheEnd", "tovrin-game 2 1234.5786 2145 5 open any"},
+        BadText{"DoneWithLeadingZero", "tovrin-game 2 1234.5786 2145 02 open any"},
+        BadText{"DoneZeroTwice", "tovrin-game 2 1234.5786 2145 00 open any"},
+        BadText{"DoneSigned", "tovrin-game 2 1234.5786 2145 +2 open any"},
+        BadText{"DoneNegative", "tovrin-game 2 1234.5786 2145 -2 open any"},
         // 2^64 + 2: read with wrap-around it would be 2, a count that fits.
-        BadText{"DoneWrapsToTwo", "tovrin-game 1 1234.5786 2145 18446744073709551618 open"},
-        BadText{"DoneHuge", "tovrin-game 1 1234.5786 2145 " + std::string(400, '9') + " open"},
-        BadText{"StateInCapitals", "tovrin-game 1 1234.5786 2145 2 Open"},
-        BadText{"StateOther", "tovrin-game 1 1234.5786 2145 2 solved"},
-        BadText{"ClosedButNotSolved", "tovrin-game 1 1234.5786 2145 2 closed"},
-        BadText{"ClosedBeforeTheSolvingMove", "tovrin-game 1 1234567.8 9 0 closed"},
+        BadText{"DoneWrapsToTwo", "tovrin-game 2 1234.5786 2145 18446744073709551618 open any"},
+        BadText{"DoneHuge", "tovrin-game 2 1234.5786 2145 " + std::string(400, '9') + " open any"},
+        BadText{"StateInCapitals", "tovrin-game 2 1234.5786 2145 2 Open any"},
+        BadText{"StateOther", "tovrin-game 2 1234.5786 2145 2 solved any"},
+        BadText{"ClosedButNotSolved", "tovrin-game 2 1234.5786 2145 2 closed any"},
+        BadText{"ClosedBeforeTheSolvingMove", "tovrin-game 2 1234567.8 9 0 closed any"},
         // The blank back in cell 17, where a closed board shows the completion mark.
-        BadText{"ClosedWithTheBlankInTheCorner", "tovrin-game 1 12345678. 6589 4 closed"},
-        BadText{"NonAsciiState", "tovrin-game 1 1234.5786 2145 2 \xc3\xb6pen"},
-        BadText{"NonAsciiTile", "tovrin-game 1 1234.578\xb6 - 0 open"},
-        BadText{"NonAsciiMove", "tovrin-game 1 1234.5786 214\xff 2 open"}),
+        BadText{"ClosedWithTheBlankInTheCorner", "tovrin-game 2 12345678. 6589 4 closed any"},
+        BadText{"NonAsciiState", "tovrin-game 2 1234.5786 2145 2 \xc3\xb6pen any"},
+        BadText{"NonAsciiTile", "tovrin-game 2 1234.578\xb6 - 0 open any"},
+        BadText{"NonAsciiMove", "tovrin-game 2 1234.5786 214\xff 2 open any"},
+        BadText{"DifficultyUnknown", "tovrin-game 2 1234.5786 2145 2 open easiest"},
+        BadText{"DifficultyInCapitals", "tovrin-game 2 1234.5786 2145 2 open Easy"},
+        // The start is a few moves from home, far from the farthest layouts.
+        BadText{"DifficultyNotOfTheStart", "tovrin-game 2 1234.5786 2145 2 open hardest"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

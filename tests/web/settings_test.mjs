@@ -133,6 +133,9 @@ test('difficulty: each difficulty, chosen by mouse, access key or arrows, mixes 
   await page.waitForFunction(name => document.title !== name, table.caption,
                              {timeout: 20 * 330 + 5000});
   assert.equal(await page.title(), en.solvedAfter.easy[d]);
+  await page.reload();
+  await page.locator(CELL_BUTTONS).first().waitFor();
+  assert.equal(await page.title(), en.solvedAfter.easy[d], 'the count after a reload');
   await close(session);
 });
 

@@ -105,9 +105,10 @@ export async function serve(folder) {
 }
 
 
-// Counts the beeps a player hears: each tone the page starts whose wires, once the code that
-// started it has run, lead to its context's speakers through no gain that never rises above a
-// whisper (-40 dB); a gain that is never set passes its input as it is. The tones still play.
+// Counts the beeps a player hears: each tone the page starts that lasts 30 ms or more and whose
+// wires, once the code that started it has run, lead to its context's speakers through no gain
+// that never rises above a whisper (-40 dB); a gain that is never set passes its input as it is.
+// The tones still play.
 // Also collects tones that go on for more than a second, buzzes and breaches of the page's policy.
 export function instrument() {
   window.__tones = [];
@@ -179,8 +180,8 @@ export function instrument() {
       window.__tones.push(this);
       const from = Math.max(args[0] ?? 0, this.context.currentTime);
       queueMicrotask(() => {
-        window.__heard += heard(this) ? 1 : 0;
         const until = stops.has(this) ? Math.max(stops.get(this), from) : Infinity;
+        window.__heard += heard(this) && until - from >= 0.03 ? 1 : 0;
         if (until - from > 1) window.__violations.push(`a tone of ${until - from} s`);
       });
     }

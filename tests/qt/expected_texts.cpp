@@ -5,6 +5,7 @@
 //   expected_texts LANGUAGE MOVES FEWEST   the same, with those of a board solved in MOVES
 //   expected_texts --distance LAYOUT    the layout's distance home and Easy's range for its
 //                                       blank, from the core: "12 8 16"
+#include "../json_text.h"
 #include "controls.h"
 #include "distance.h"
 
@@ -17,22 +18,7 @@ using namespace tovrin;
 
 namespace {
 
-std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
-            out += escape;
-        } else {
-            out += c; // UTF-8 as it is
-        }
-    }
-    return out + "\"";
-}
+using testing::jsonQuoted;
 
 // The caption of a button or menu as a screen reader names it.
 std::string spoken(const char* caption) {
@@ -89,54 +75,55 @@ int main(int argc, char* argv[]) {
     i18n::setLanguage(argv[1]);
     std::string json = "{\n";
     const auto field = [&](std::string_view name, const std::string& value) {
-        json += "  " + quoted(name) + ": " + value + ",\n";
+        json += "  " + jsonQuoted(name) + ": " + value + ",\n";
     };
-    field("language", quoted(i18n::language()));
-    field("caption", quoted(controls::kFormCaption));
-    field("menu_bar", quoted(i18n::tr(controls::kMenuBarSpokenName)));
-    field("author", quoted(i18n::tr(controls::kMenuAuthor)));
-    field("game", quoted(spoken(controls::kMenuGame)));
+    field("language", jsonQuoted(i18n::language()));
+    field("caption", jsonQuoted(controls::kFormCaption));
+    field("menu_bar", jsonQuoted(i18n::tr(controls::kMenuBarSpokenName)));
+    field("author", jsonQuoted(i18n::tr(controls::kMenuAuthor)));
+    field("game", jsonQuoted(spoken(controls::kMenuGame)));
     std::string items;
     for (const controls::MenuItem* item : controls::kGameMenu) {
-        items += (items.empty() ? "" : ", ") + quoted(spoken(item->caption));
+        items += (items.empty() ? "" : ", ") + jsonQuoted(spoken(item->caption));
     }
     field("game_items", "[" + items + "]");
     std::string difficulties;
     for (const controls::DifficultyItem& item : controls::kDifficultyMenu) {
-        difficulties += (difficulties.empty() ? "" : ", ") + quoted(spoken(item.caption));
+        difficulties += (difficulties.empty() ? "" : ", ") + jsonQuoted(spoken(item.caption));
     }
     field("difficulty_items", "[" + difficulties + "]");
-    field("sound", quoted(spoken(controls::kMnuSound.caption)));
-    field("checked", quoted(i18n::tr(controls::kCheckedDescription)));
-    field("not_checked", quoted(i18n::tr(controls::kUncheckedDescription)));
-    field("mix", quoted(spoken(controls::kCmdMix.caption)));
-    field("exit", quoted(spoken(controls::kCmdExit.caption)));
-    field("mix_key", quoted(accessKey(controls::kCmdMix.caption)));
-    field("exit_key", quoted(accessKey(controls::kCmdExit.caption)));
-    field("start_name", quoted(i18n::tr(controls::kCmdNoneSpokenName)));
-    field("start_description", quoted(i18n::tr(controls::kCmdNoneSpokenDescription)));
+    field("sound", jsonQuoted(spoken(controls::kMnuSound.caption)));
+    field("checked", jsonQuoted(i18n::tr(controls::kCheckedDescription)));
+    field("not_checked", jsonQuoted(i18n::tr(controls::kUncheckedDescription)));
+    field("mix", jsonQuoted(spoken(controls::kCmdMix.caption)));
+    field("exit", jsonQuoted(spoken(controls::kCmdExit.caption)));
+    field("mix_key", jsonQuoted(accessKey(controls::kCmdMix.caption)));
+    field("exit_key", jsonQuoted(accessKey(controls::kCmdExit.caption)));
+    field("start_name", jsonQuoted(i18n::tr(controls::kCmdNoneSpokenName)));
+    field("start_description", jsonQuoted(i18n::tr(controls::kCmdNoneSpokenDescription)));
     // By board picture: 0 the blank, 2t-1 and 2t tile t sliding sideways and up and down, 17
     // the blank of a solved board.
     std::string cells;
     for (int k = 0; k <= 17; ++k) {
-        cells += (k == 0 ? "" : ", ") + quoted(controls::cellSpokenName(k));
+        cells += (k == 0 ? "" : ", ") + jsonQuoted(controls::cellSpokenName(k));
     }
     field("cells", "[" + cells + "]");
     std::string places;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            places += (places.empty() ? "" : ", ") + quoted(controls::cellSpokenPlace(row, column));
+            places +=
+                (places.empty() ? "" : ", ") + jsonQuoted(controls::cellSpokenPlace(row, column));
         }
     }
     field("places", "[" + places + "]");
-    field("dialog", quoted(i18n::tr(controls::kAuthSpokenName)));
-    field("written_by", quoted(i18n::tr(controls::kLabel1.caption)));
-    field("author_name", quoted(controls::kLabel4.caption));
-    field("ok", quoted(controls::kCmdOK.caption));
+    field("dialog", jsonQuoted(i18n::tr(controls::kAuthSpokenName)));
+    field("written_by", jsonQuoted(i18n::tr(controls::kLabel1.caption)));
+    field("author_name", jsonQuoted(controls::kLabel4.caption));
+    field("ok", jsonQuoted(controls::kCmdOK.caption));
     if (argc == 4) {
         const int moves = std::atoi(argv[2]), fewest = std::atoi(argv[3]);
-        field("solved_caption", quoted(controls::solvedCaption(moves, fewest)));
-        field("solved_cell", quoted(controls::completionSpokenName(moves, fewest)));
+        field("solved_caption", jsonQuoted(controls::solvedCaption(moves, fewest)));
+        field("solved_cell", jsonQuoted(controls::completionSpokenName(moves, fewest)));
     }
     json.erase(json.size() - 2); // the last comma
     std::fputs((json + "\n}\n").c_str(), stdout);

@@ -1,6 +1,7 @@
 // Prints, as JSON, what the browser test compares the page with: the board pictures and the
 // author dialog's cursor pixel by pixel, the control table in twips, and every text the page
 // shows or speaks in each language as the catalogues give it.
+#include "../json_text.h"
 #include "board.h"
 #include "controls.h"
 #include "distance.h"
@@ -30,23 +31,7 @@ void rect(const char* name, controls::Rect r) {
                 r.width, r.height);
 }
 
-// A JSON string.
-std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
+using testing::jsonQuoted;
 
 std::string utf8(char32_t c) {
     std::string out;
@@ -73,9 +58,9 @@ std::string utf8(char32_t c) {
 std::string captioned(const char* english) {
     const char* caption = i18n::tr(english);
     const char32_t key = controls::accessKey(caption);
-    return "{\"caption\":" + quoted(caption) +
-           ",\"plain\":" + quoted(controls::plainCaption(caption)) +
-           ",\"key\":" + quoted(key ? utf8(key) : "") + "}";
+    return "{\"caption\":" + jsonQuoted(caption) +
+           ",\"plain\":" + jsonQuoted(controls::plainCaption(caption)) +
+           ",\"key\":" + jsonQuoted(key ? utf8(key) : "") + "}";
 }
 
 // The texts of the language set. The counts of a solved board run over every count that Solve
@@ -85,9 +70,9 @@ void texts(int longest) {
     const auto field = [](const char* name, const std::string& value) {
         std::printf("\"%s\":%s,", name, value.c_str());
     };
-    field("tag", quoted(i18n::languageTag()));
-    field("menuBar", quoted(i18n::tr(kMenuBarSpokenName)));
-    field("author", quoted(i18n::tr(kMenuAuthor)));
+    field("tag", jsonQuoted(i18n::languageTag()));
+    field("menuBar", jsonQuoted(i18n::tr(kMenuBarSpokenName)));
+    field("author", jsonQuoted(i18n::tr(kMenuAuthor)));
     field("game", captioned(kMenuGame));
     field("mix", captioned(kCmdMix.caption));
     field("exit", captioned(kCmdExit.caption));
@@ -105,24 +90,24 @@ void texts(int longest) {
     field("sound", captioned(kMnuSound.caption));
     std::string cells;
     for (int k = 0; k < kPictureCount; ++k) {
-        cells += (k == 0 ? "[" : ",") + quoted(cellSpokenName(k));
+        cells += (k == 0 ? "[" : ",") + jsonQuoted(cellSpokenName(k));
     }
     field("cells", cells + "]");
     std::string places;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            places += (places.empty() ? "[" : ",") + quoted(cellSpokenPlace(row, column));
+            places += (places.empty() ? "[" : ",") + jsonQuoted(cellSpokenPlace(row, column));
         }
     }
     field("places", places + "]");
-    field("gameName", quoted(i18n::tr(kCmdNoneSpokenName)));
-    field("gameDescription", quoted(i18n::tr(kCmdNoneSpokenDescription)));
-    field("authName", quoted(i18n::tr(kAuthSpokenName)));
-    field("label1", quoted(i18n::tr(kLabel1.caption)));
-    field("label1Tip", quoted(i18n::tr(kLabel1.tip)));
-    field("okTip", quoted(i18n::tr(kCmdOKTip)));
-    field("endedNote", quoted(i18n::tr(kEndedNote)));
-    field("newGame", quoted(i18n::tr(kNewGame)));
+    field("gameName", jsonQuoted(i18n::tr(kCmdNoneSpokenName)));
+    field("gameDescription", jsonQuoted(i18n::tr(kCmdNoneSpokenDescription)));
+    field("authName", jsonQuoted(i18n::tr(kAuthSpokenName)));
+    field("label1", jsonQuoted(i18n::tr(kLabel1.caption)));
+    field("label1Tip", jsonQuoted(i18n::tr(kLabel1.tip)));
+    field("okTip", jsonQuoted(i18n::tr(kCmdOKTip)));
+    field("endedNote", jsonQuoted(i18n::tr(kEndedNote)));
+    field("newGame", jsonQuoted(i18n::tr(kNewGame)));
     // Every hint Hint can give, by its text: the tile, its way and the moves left.
     std::printf("\"hints\":{");
     constexpr const char* kWays[] = {"left", "right", "up", "down"};
@@ -131,7 +116,7 @@ void texts(int longest) {
             for (int way = 0; way < 4; ++way) {
                 const Hint hint{tile, 0, static_cast<Slide>(way), n};
                 std::printf("%s%s:[%d,\"%s\",%d]", n == 1 && tile == 1 && way == 0 ? "" : ",",
-                            quoted(hintText(hint)).c_str(), tile, kWays[way], n);
+                            jsonQuoted(hintText(hint)).c_str(), tile, kWays[way], n);
             }
         }
     }
@@ -139,18 +124,18 @@ void texts(int longest) {
     std::printf("\"solved\":[");
     for (int n = 0; n <= longest; ++n) {
         std::printf("%s{\"text\":%s,\"caption\":%s,\"mark\":%s}", n == 0 ? "" : ",",
-                    quoted(solvedText(n, n)).c_str(), quoted(solvedCaption(n, n)).c_str(),
-                    quoted(completionSpokenName(n, n)).c_str());
+                    jsonQuoted(solvedText(n, n)).c_str(), jsonQuoted(solvedCaption(n, n)).c_str(),
+                    jsonQuoted(completionSpokenName(n, n)).c_str());
     }
     std::printf("],");
     // The same counts after a mix of a difficulty, by its stored name: "(Easy)" at the end.
     std::printf("\"solvedAfter\":{");
     for (const DifficultyItem& item : kDifficultyMenu) {
         std::printf("%s%s:[", item.difficulty == kDifficulties[0] ? "" : ",",
-                    quoted(settings::difficultyText(item.difficulty)).c_str());
+                    jsonQuoted(settings::difficultyText(item.difficulty)).c_str());
         for (int n = 0; n <= longest; ++n) {
             std::printf("%s%s", n == 0 ? "" : ",",
-                        quoted(solvedCaption(n, n, item.difficulty)).c_str());
+                        jsonQuoted(solvedCaption(n, n, item.difficulty)).c_str());
         }
         std::printf("]");
     }
@@ -162,28 +147,29 @@ void texts(int longest) {
 // for each cell of the empty one: {"easy": {"5": [low, high], ...}, ...}.
 void settingsAndRanges() {
     std::printf("\"settings\":{\"difficultyKey\":%s,\"soundKey\":%s,\"difficulties\":[",
-                quoted(settings::kDifficultyKey).c_str(), quoted(settings::kSoundKey).c_str());
+                jsonQuoted(settings::kDifficultyKey).c_str(),
+                jsonQuoted(settings::kSoundKey).c_str());
     for (const Difficulty d : kDifficulties) {
         std::printf("%s%s", d == kDifficulties[0] ? "" : ",",
-                    quoted(settings::difficultyText(d)).c_str());
+                    jsonQuoted(settings::difficultyText(d)).c_str());
     }
     std::printf("],\"menu\":[");
     for (const controls::DifficultyItem& item : controls::kDifficultyMenu) {
         std::printf("%s%s", &item == controls::kDifficultyMenu ? "" : ",",
-                    quoted(settings::difficultyText(item.difficulty)).c_str());
+                    jsonQuoted(settings::difficultyText(item.difficulty)).c_str());
     }
     std::printf("],\"sound\":[%s,%s],\"defaultDifficulty\":%s,\"defaultSound\":%s},",
-                quoted(settings::soundText(true)).c_str(),
-                quoted(settings::soundText(false)).c_str(),
-                quoted(settings::difficultyText(settings::kDefaultDifficulty)).c_str(),
-                quoted(settings::soundText(settings::kDefaultSound)).c_str());
+                jsonQuoted(settings::soundText(true)).c_str(),
+                jsonQuoted(settings::soundText(false)).c_str(),
+                jsonQuoted(settings::difficultyText(settings::kDefaultDifficulty)).c_str(),
+                jsonQuoted(settings::soundText(settings::kDefaultSound)).c_str());
     std::printf("\"ranges\":{");
     bool first = true;
     for (const Difficulty d : kDifficulties) {
         if (d == Difficulty::Any) {
             continue;
         }
-        std::printf("%s%s:{", first ? "" : ",", quoted(settings::difficultyText(d)).c_str());
+        std::printf("%s%s:{", first ? "" : ",", jsonQuoted(settings::difficultyText(d)).c_str());
         first = false;
         for (const Cell blank : kCells) {
             const DistanceRange range = difficultyRange(d, blank);

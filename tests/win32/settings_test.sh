@@ -7,114 +7,19 @@
 # playing as chosen, with nothing kept.
 #   settings_test.sh WINE_LOADER WINE_PREFIX TOVRIN_EXE WORK_FOLDER SOURCE_FOLDER ACCPROBE_EXE
 #                    CATALOGUES_CPP
-# The probes are the window test's: winprobe on the X display, built here with the host's c++,
+# The set-up and the probes are the window test's (wine_session.sh): winprobe on the X display,
 # and accprobe under Wine, which checks a mix's distance with the core.
 set -eu
 
-if [ "${1:-}" != "--inside" ]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" --inside "$@"
-fi
-loader=$2
-export WINEPREFIX="$3"
-exe=$4
-work=$5
-source=$6
-accprobe=$7
-catalogues=$8
-server=$(dirname "$loader")/wineserver
-
-rm -rf "$work"
-mkdir -p "$work"
-. "$source/cmake/wine-env.sh"
-probe=$work/winprobe
-bells=$work/bells.txt
 store='HKCU\Software\Tovrin'
-
-game=
-listener=
-wm=
-prefix=
 # The build's other tests share the prefix: each run here starts from no settings and leaves
 # none behind.
-no_settings() {
+reset_settings() {
     "$loader" "$accprobe" store unlock
     "$loader" reg delete "$store" /f
 } >/dev/null 2>&1 </dev/null
-cleanup() {
-    for pid in $game $listener $wm; do
-        kill "$pid" 2>/dev/null || true
-    done
-    [ -z "$prefix" ] || no_settings || true
-    "$server" -k 2>/dev/null || true
-    wait 2>/dev/null || true
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
+. "$(dirname "$0")/wine_session.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-. "$(dirname "$0")/../game_end.sh"
-
-"${HOST_CXX:-c++}" -std=c++20 -O1 -Wall -Wextra -Wpedantic -Werror -I"$source/pictures" \
-    -I"$source/board" -I"$source/i18n" -I"$source/ui" "$source/tests/win32/winprobe.cpp" \
-    "$source/pictures/pictures.cpp" "$source/i18n/i18n.cpp" "$catalogues" -lXfixes -lX11 \
-    -o "$probe" || fail "cannot build winprobe"
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm=$!
-"$probe" wm
-
-wine_prefix "$loader" || fail "cannot make the Wine prefix $WINEPREFIX"
-"$server" -p >/dev/null 2>&1 </dev/null || true
-prefix=ready
-no_settings || true
-
-"$probe" bells >"$bells" 2>&1 &
-listener=$!
-"$probe" ready "$bells"
-
-dpi=96
-rung() {
-    "$probe" rung "$bells"
-}
-expect() { # shown count what [seconds]
-    "$probe" expect "$window" "$dpi" "$bells" "$@"
-}
-changed() { # from seconds what
-    "$probe" changed "$window" "$dpi" "$@"
-}
-move_to() { # where...
-    where=$("$probe" point "$window" "$dpi" "$@")
-    set -- $where
-    xdotool mousemove --window "$3" "$1" "$2"
-}
-click() { # where...
-    move_to "$@"
-    xdotool click 1
-}
-start_game() { # run
-    "$loader" "$exe" >"$work/wine-$1.log" 2>&1 </dev/null &
-    game=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tovrin$' | head -n 1)
-    [ -n "$window" ] || fail "$1: no window titled Tovrin within 30 s"
-    layout=$("$probe" board "$window" "$dpi" "$1")
-    timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
-    sleep 0.2
-}
-expect_end() { # what
-    expect_game_end "$game" "$1"
-    game=
-    echo "ok: $1 ends the game with status 0"
-}
-acc() { # name accprobe-argument...
-    acc_file=$work/acc-$1.txt
-    shift
-    "$loader" "$accprobe" "$@" >"$acc_file" 2>"$acc_file.wine" </dev/null ||
-        { cat "$acc_file" "$acc_file.wine"; fail "accprobe $*"; }
-    cat "$acc_file"
-}
 # The Game menu's checked items, opened by a click on its title and closed by another.
 checks() { # want what
     click game
@@ -229,7 +134,7 @@ put() { # name type data
 row=0
 while IFS='|' read -r dtype ddata stype sdata want mix; do
     row=$((row + 1))
-    no_settings || true
+    reset_settings || true
     put Difficulty "$dtype" "$ddata"
     put Sound "$stype" "$sdata"
     what="damaged $row (Difficulty $dtype '$ddata', Sound $stype '$sdata')"
@@ -254,7 +159,7 @@ EOF
 
 # --- Runs 14 and 15: a store that cannot be written -----------------------------------------------
 
-no_settings || true
+reset_settings || true
 acc lock store lock
 start_game locked
 board=$layout

@@ -10,34 +10,11 @@
 # texts read back against the catalogue.
 #   window_test.sh WINE_LOADER WINE_PREFIX TOVRIN_EXE WORK_FOLDER SOURCE_FOLDER ACCPROBE_EXE
 #                  CATALOGUES_CPP
-# This script starts and stops the programs and sends the input; the probes beside it read the
-# game and check it: winprobe on the X display, accprobe under Wine as a screen reader. winprobe
-# is built here with the host's c++ (or $HOST_CXX), since the build around this test is a cross
-# build; accprobe comes built.
+# This script starts and stops the game and sends the input, with wine_session.sh's set-up and
+# helpers; the probes beside it read the game and check it: winprobe on the X display, accprobe
+# under Wine as a screen reader.
 set -eu
 
-if [ "${1:-}" != "--inside" ]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" --inside "$@"
-fi
-loader=$2
-export WINEPREFIX="$3"
-exe=$4
-work=$5
-source=$6
-accprobe=$7
-catalogues=$8
-server=$(dirname "$loader")/wineserver
-
-rm -rf "$work"
-mkdir -p "$work"
-. "$source/cmake/wine-env.sh"
-probe=$work/winprobe
-bells=$work/bells.txt
-
-game=
-listener=
-wm=
-prefix=
 # The runs below change the prefix's dpi and the labels' face, and the game keeps its settings;
 # the build's other tests and the next run share the prefix, so each run starts from and leaves
 # Wine's defaults and no settings.
@@ -49,7 +26,7 @@ prefix=
 japanese_faces='Meiryo UI
 Yu Gothic UI'
 japanese_system_face='MS UI Gothic'
-default_settings() {
+reset_settings() {
     "$loader" reg delete 'HKCU\Software\Tovrin' /f
     "$loader" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f
     "$loader" reg delete 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS Sans Serif' /f
@@ -57,91 +34,9 @@ default_settings() {
         "$loader" reg delete 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /f
     done
 } >/dev/null 2>&1 </dev/null
-cleanup() {
-    for pid in $game $listener $wm; do
-        kill "$pid" 2>/dev/null || true
-    done
-    [ -z "$prefix" ] || default_settings || true
-    "$server" -k 2>/dev/null || true
-    wait 2>/dev/null || true
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
+. "$(dirname "$0")/wine_session.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-. "$(dirname "$0")/../game_end.sh"
-
-# With the core's texts, from the catalogues this build made.
-"${HOST_CXX:-c++}" -std=c++20 -O1 -Wall -Wextra -Wpedantic -Werror -I"$source/pictures" \
-    -I"$source/board" -I"$source/i18n" -I"$source/ui" "$source/tests/win32/winprobe.cpp" \
-    "$source/pictures/pictures.cpp" "$source/i18n/i18n.cpp" "$catalogues" -lXfixes -lX11 \
-    -o "$probe" || fail "cannot build winprobe"
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm=$!
-"$probe" wm
-
-# The build's prefix, and one server for every run of the game here.
-wine_prefix "$loader" || fail "cannot make the Wine prefix $WINEPREFIX"
-"$server" -p >/dev/null 2>&1 </dev/null || true
-prefix=ready
-default_settings || true
-
-"$probe" bells >"$bells" 2>&1 &
-listener=$!
-"$probe" ready "$bells"
-
-# --- Reading and playing the window ------------------------------------------------------
-
-dpi=96
 solved="1 4 5 8 9 12 13 16 17"
-# The bells rung so far.
-rung() {
-    "$probe" rung "$bells"
-}
-# Waits until the board shows SHOWN and COUNT bells have rung, and a little longer.
-expect() { # shown count what [seconds]
-    "$probe" expect "$window" "$dpi" "$bells" "$@"
-}
-rang() { # count what
-    "$probe" rang "$bells" "$@"
-}
-# The board after the tiles in the cells given slid into the blank in turn.
-slid() { # shown cell...
-    "$probe" slid "$@"
-}
-changed() { # from seconds what: the board once it has left FROM
-    "$probe" changed "$window" "$dpi" "$@"
-}
-# Moves the pointer to where winprobe points: a cell, a menu title, a button, a menu item.
-move_to() { # where...
-    where=$("$probe" point "$window" "$dpi" "$@")
-    set -- $where
-    xdotool mousemove --window "$3" "$1" "$2"
-}
-click() { # where...
-    move_to "$@"
-    xdotool click 1
-}
-
-start_game() { # run
-    "$loader" "$exe" >"$work/wine-$1.log" 2>&1 </dev/null &
-    game=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tovrin$' | head -n 1)
-    [ -n "$window" ] || fail "$1: no window titled Tovrin within 30 s"
-    layout=$("$probe" board "$window" "$dpi" "$1")
-    timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
-    sleep 0.2
-}
-
-expect_end() { # what
-    expect_game_end "$game" "$1"
-    game=
-    echo "ok: $1 ends the game with status 0"
-}
 
 open_dialog() { # what
     click author
@@ -153,16 +48,6 @@ expect_dialog_closed() { # what
     kill -0 "$game" 2>/dev/null || fail "$1 ended the game"
     sleep 0.3
     echo "ok: $1 closes the author dialog"
-}
-
-# Runs accprobe, the Windows-side reader, in the game's Wine prefix; its findings go to the log
-# and to $work/acc-NAME.txt.
-acc() { # name accprobe-argument...
-    acc_file=$work/acc-$1.txt
-    shift
-    "$loader" "$accprobe" "$@" >"$acc_file" 2>"$acc_file.wine" </dev/null ||
-        { cat "$acc_file" "$acc_file.wine"; fail "accprobe $*"; }
-    cat "$acc_file"
 }
 
 # --- Run 1: the window, play, Mix, the author dialog, Esc ----------------------------------

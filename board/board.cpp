@@ -83,7 +83,7 @@ void Board::Mix(Difficulty d) {
     }
     endHint();
     random_.reseed();
-    placeTiles(layoutOfDifficulty(d, tilePos_[kBlank], random_.next()));
+    placeTiles(layoutOfDifficulty(d, tilePos_[kBlank], random_.next(), Cells()));
     for (Cell c : kCells) {
         const Tile t = cellTile_[c];
         view_.showPicture(c, t == kBlank ? kBlankPicture : picture(t, tileAxis_[t]));

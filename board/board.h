@@ -145,8 +145,8 @@ public:
     // MixBoard() until the layout is not the solved one; at least one pass.
     void Mix();
     // A mix of difficulty d: Mix() for Any, else a layout drawn uniformly from those in d's
-    // range with the empty cell where it is now, shown as MixBoard() shows its own. Builds the
-    // distance table on the first such call.
+    // range with the empty cell where it is now, other than the one shown, and shown as
+    // MixBoard() shows its own. Builds the distance table on the first such call.
     void Mix(Difficulty d);
     // The difficulty of the last mix; Any after InitBoard() or setLayout(), the saved game's
     // after restoreGame().

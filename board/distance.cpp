@@ -201,17 +201,29 @@ DistanceRange difficultyRange(Difficulty d, Cell blank) {
     return {0, 0};
 }
 
-Layout layoutOfDifficulty(Difficulty d, Cell blank, double fraction) {
+Layout layoutOfDifficulty(Difficulty d, Cell blank, double fraction,
+                          const std::optional<Layout>& other) {
     const DistanceRange range = difficultyRange(d, blank);
     const auto [begin, end] = blankBlock(blank);
     const auto& table = distanceTable();
-    const auto inRange = [&](std::size_t i) {
+    const auto fits = [&](std::size_t i) {
         return table[i] != kUnknown && table[i] >= range.low && table[i] <= range.high;
     };
     std::size_t count = 0;
     for (std::size_t i = begin; i < end; ++i) {
-        count += inRange(i) ? 1 : 0;
+        count += fits(i) ? 1 : 0;
     }
+    // A mix that shows the board it replaces looks like a Mix that did nothing.
+    const int skipped = other ? layoutIndex(*other) : -1;
+    const bool skip = skipped >= 0 && static_cast<std::size_t>(skipped) >= begin &&
+                      static_cast<std::size_t>(skipped) < end &&
+                      fits(static_cast<std::size_t>(skipped)) && count > 1;
+    if (skip) {
+        --count;
+    }
+    const auto inRange = [&](std::size_t i) {
+        return fits(i) && !(skip && i == static_cast<std::size_t>(skipped));
+    };
     // A source that breaks its [0, 1) contract must still pick one of them.
     const auto drawn = static_cast<std::size_t>(std::clamp(fraction, 0.0, 1.0) * double(count));
     std::size_t left = std::min(drawn, count - 1);

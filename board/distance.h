@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tovrin {
@@ -45,8 +46,10 @@ struct DistanceRange {
 };
 DistanceRange difficultyRange(Difficulty d, Cell blank);
 // The layout at `fraction` (0 <= fraction < 1) of the way through those with the blank in
-// `blank` and a distance in d's range, in table order: a uniform fraction draws a uniform
-// layout. Builds the distance table on its first call.
-Layout layoutOfDifficulty(Difficulty d, Cell blank, double fraction);
+// `blank` and a distance in d's range, in table order, `other` left out where the range holds
+// another: a uniform fraction draws a uniform layout among the rest. Builds the distance table
+// on its first call.
+Layout layoutOfDifficulty(Difficulty d, Cell blank, double fraction,
+                          const std::optional<Layout>& other = std::nullopt);
 
 } // namespace tovrin

@@ -138,6 +138,36 @@ TEST(BoardDifficultyTest, AUniformDrawReachesEveryLayoutOfTheRangeOnce) {
     }
 }
 
+// Hardest holds a handful of layouts for a cell: drawn among the others than the one shown, each
+// mix shows a new board, and a uniform draw still reaches each of the others once.
+TEST(BoardDifficultyTest, AMixNeverShowsTheBoardItReplaces) {
+    const DistanceRange range = difficultyRange(Difficulty::Hardest, 17);
+    const std::set<int> all = indicesBetween(17, range.low, range.high);
+    ASSERT_GT(all.size(), 1u);
+    const Layout shown = layoutAt(*all.begin());
+
+    Fixture f(7);
+    ASSERT_TRUE(f.board.setLayout(layoutText(shown)));
+    std::set<int> seen;
+    for (int i = 0; i < 60; ++i) {
+        const std::string before = f.board.layout();
+        f.board.Mix(Difficulty::Hardest);
+        EXPECT_NE(f.board.layout(), before);
+        seen.insert(layoutIndex(f.board.Cells()));
+    }
+    EXPECT_EQ(seen, all);
+
+    std::set<int> others = all;
+    others.erase(layoutIndex(shown));
+    std::set<int> drawn;
+    const double n = static_cast<double>(others.size());
+    for (std::size_t k = 0; k < others.size(); ++k) {
+        drawn.insert(
+            layoutIndex(layoutOfDifficulty(Difficulty::Hardest, 17, (k + 0.5) / n, shown)));
+    }
+    EXPECT_EQ(drawn, others);
+}
+
 TEST(BoardDifficultyTest, AnyMixesExactlyAsBefore) {
     const std::optional<std::uint32_t> seed = testing::testSeed();
     ASSERT_TRUE(seed) << "TOVRIN_SEED must be an unsigned decimal below 2^32";

@@ -17,6 +17,12 @@ accprobe=$7
 catalogues=$8
 server=$(dirname "$loader")/wineserver
 
+# Wine gives the game the user's language from the locale: the runs speak English, whatever
+# language the desktop that runs the suite is set to, unless a run sets a locale of its own.
+unset LANGUAGE LC_ALL LC_CTYPE LC_NUMERIC LC_TIME LC_COLLATE LC_MONETARY LC_MESSAGES LC_PAPER \
+    LC_NAME LC_ADDRESS LC_TELEPHONE LC_MEASUREMENT LC_IDENTIFICATION
+export LANG=C.UTF-8
+
 rm -rf "$work"
 mkdir -p "$work"
 . "$source/cmake/wine-env.sh"

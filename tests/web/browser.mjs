@@ -204,11 +204,21 @@ export function instrument() {
 // Console errors, uncaught exceptions, failed requests and requests for anything but the page,
 // or, given the origin `within` of the page's host, for anything beyond that host.
 export function watch(page, url, problems = [], within = null) {
+  // DevTools' CSS agent, which the glyph checks enable, reads the page's file again in some
+  // Chromium versions (Debian 12's 150), and a page from disk may not load itself: that attempt
+  // and its failure are the browser's, not the page's.
+  const reread = `Unsafe attempt to load URL ${url} from frame with URL ${url}.`;
+  const byDevTools = request => url.startsWith('file:') && request.url() === url &&
+      request.resourceType() === 'other';
   page.on('console', message => {
-    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+    if (message.type() === 'error' && !message.text().startsWith(reread)) {
+      problems.push(`console error: ${message.text()}`);
+    }
   });
   page.on('pageerror', error => problems.push(`uncaught: ${error.message}`));
-  page.on('requestfailed', request => problems.push(`failed: ${request.url()}`));
+  page.on('requestfailed', request => {
+    if (!byDevTools(request)) problems.push(`failed: ${request.url()}`);
+  });
   page.on('request', request => {
     const wanted = request.url();
     if (wanted !== url && !wanted.startsWith('data:') &&

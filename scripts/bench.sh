@@ -30,16 +30,16 @@ echo "The distance table:"
 build/bench/tovrin_distance_bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# No desktop session gives the Qt programs a runtime folder here: a private one, removed after;
+# and a store of their own, so that the choices made here never reach the player's.
+mkdir -m 700 "$work/runtime" "$work/config"
 
 echo
 echo "Choosing a difficulty in the Qt window, offscreen:"
-build/bench/tovrin_difficulty_bench
+XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" build/bench/tovrin_difficulty_bench
 
 echo
 echo "Qt game beside an Xlib window:"
-# No desktop session gives the game a runtime folder here: a private one, removed after; and a
-# store of its own, so that the choices made here never reach the player's.
-mkdir -m 700 "$work/runtime" "$work/config"
 # -noreset: the server must not restart between runs when the last client has left.
 XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
     build/bench/tovrin_startup_bench build/ui/qt/tovrin build/bench/tovrin_floor_window "$runs" \

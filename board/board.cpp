@@ -2,6 +2,7 @@
 #include "board.h"
 
 #include "distance.h"
+#include "score.h"
 #include "settings.h"
 
 #include <algorithm>
@@ -117,6 +118,8 @@ void Board::play(Cell from) {
     path_.resize(done_);
     path_.push_back({from, b});
     ++done_;
+    started_ = true;
+    updateClock();
 }
 
 void Board::slide(Cell from) {
@@ -140,6 +143,7 @@ void Board::Undo() {
         slide(path_[--done_].to);
         if (closed_) {
             open();
+            updateClock();
         }
     }
     view_.commandsChanged();
@@ -185,6 +189,7 @@ std::optional<Hint> Board::ShowHint() {
     if (hint) {
         solving_ = false;
         endHint();
+        helped_ = true;
         hint_ = hint->cell;
         view_.commandsChanged();
     }
@@ -217,6 +222,7 @@ bool Board::CanSolve() const {
 void Board::StartSolve() {
     if (CanSolve()) {
         endHint();
+        helped_ = true;
         solving_ = true;
         view_.commandsChanged();
     }
@@ -264,6 +270,12 @@ void Board::startPath(Difficulty mixed) {
     done_ = 0;
     start_ = Cells();
     mixDifficulty_ = mixed;
+    started_ = false;
+    playedMs_ = 0;
+    runningSince_.reset();
+    helped_ = false;
+    scored_ = false;
+    bestYet_ = false;
     view_.commandsChanged();
 }
 
@@ -299,7 +311,36 @@ void Board::closeIfSolved() {
         view_.setCellEnabled(c, false);
     }
     closed_ = true;
+    updateClock();
+    // Before the mark, so that the count it brings can say whether this was a best.
+    if (started_ && !scored_) {
+        scored_ = true;
+        if (keeper_ != nullptr) {
+            bestYet_ = keeper_->record(
+                           {MovesMade(), FewestMoves(), mixDifficulty_, PlayMs(), helped_})
+                           .bestYet;
+        }
+    }
     view_.showPicture(17, kCompletionMark);
+}
+
+std::int64_t Board::PlayMs() const {
+    return playedMs_ + (runningSince_ ? clock_.nowMs() - *runningSince_ : 0);
+}
+
+void Board::SetVisible(bool seen) {
+    visible_ = seen;
+    updateClock();
+}
+
+void Board::updateClock() {
+    const bool run = started_ && visible_ && !closed_;
+    if (run && !runningSince_) {
+        runningSince_ = clock_.nowMs();
+    } else if (!run && runningSince_) {
+        playedMs_ += std::max<std::int64_t>(0, clock_.nowMs() - *runningSince_);
+        runningSince_.reset();
+    }
 }
 
 void Board::open() {
@@ -383,15 +424,19 @@ bool Board::consistent() const {
 
 namespace {
 
-// A saved game: "tovrin-game 2 <start> <moves> <done> <open|closed> <difficulty>", one space
-// between fields. <start> is the nine tiles in reading order with "." for the blank; <moves>
-// gives, a character a move, the reading position 1..9 of the cell the tile left, or is "-"
-// when there are none; <done> counts the moves made, in decimal; <difficulty> is the mix's, as
-// the settings store it, for the solved count. The tag and version come first so that another
-// format is told apart and refused, not misread.
+// A saved game: "tovrin-game 3 <start> <moves> <done> <open|closed> <difficulty> <ms> <flags>",
+// one space between fields. <start> is the nine tiles in reading order with "." for the blank;
+// <moves> gives, a character a move, the reading position 1..9 of the cell the tile left, or is
+// "-" when there are none; <done> counts the moves made, in decimal; <difficulty> is the mix's,
+// as the settings store it, for the solved count; <ms> is the time taken, in decimal; <flags>
+// is "-" or, in this order, "h" where help was used, "s" where the game is in the records and
+// "b" where that made a best. The tag and version come first so that another format is told
+// apart and refused, not misread.
 constexpr std::string_view kGameTag = "tovrin-game";
-constexpr std::string_view kGameVersion = "2";
-constexpr std::size_t kGameFields = 7;
+constexpr std::string_view kGameVersion = "3";
+constexpr std::size_t kGameFields = 9;
+// Every flag string saveGame() can write, indexed by h + 2s + 4b.
+constexpr std::string_view kGameFlags[] = {"-", "h", "s", "hs", "b", "hb", "sb", "hsb"};
 
 int readingPosition(Cell c) {
     return 3 * rowOf(c) + columnOf(c);
@@ -478,6 +523,10 @@ std::string Board::saveGame() const {
     // and an Undo back to it leave it, or closed.
     text += closed_ ? " closed " : " open ";
     text += settings::difficultyText(mixDifficulty_);
+    text += ' ';
+    text += std::to_string(PlayMs());
+    text += ' ';
+    text += kGameFlags[(helped_ ? 1 : 0) + (scored_ ? 2 : 0) + (bestYet_ ? 4 : 0)];
     return text;
 }
 
@@ -498,6 +547,16 @@ bool Board::restoreGame(std::string_view text) {
     }
     const Difficulty mixed = settings::difficultyFrom(fields[6]);
     if (settings::difficultyText(mixed) != fields[6]) {
+        return false;
+    }
+    const std::optional<std::size_t> ms = parseCount(fields[7], kMaxSavedMs);
+    const auto flags = std::find(std::begin(kGameFlags), std::end(kGameFlags), fields[8]);
+    if (!ms || flags == std::end(kGameFlags)) {
+        return false;
+    }
+    const auto flagBits = flags - std::begin(kGameFlags);
+    // A best is made only by the solve that put the game in the records.
+    if ((flagBits & 4) != 0 && (flagBits & 2) == 0) {
         return false;
     }
 
@@ -548,6 +607,13 @@ bool Board::restoreGame(std::string_view text) {
     done_ = *done;
     closed_ = closed;
     mixDifficulty_ = mixed;
+    helped_ = (flagBits & 1) != 0;
+    scored_ = (flagBits & 2) != 0;
+    bestYet_ = (flagBits & 4) != 0;
+    playedMs_ = static_cast<std::int64_t>(*ms);
+    runningSince_.reset();
+    started_ = !path_.empty() || playedMs_ > 0 || scored_;
+    updateClock();
     // Cleared without endHint(): every cell, the hinted one too, is drawn again just below.
     hint_ = 0;
     hintBlank_ = false;
@@ -580,6 +646,17 @@ void ClockRandom::reseed() {
         static_cast<std::uint32_t>(date),     static_cast<std::uint32_t>(date >> 32),
         static_cast<std::uint32_t>(reseeds_), static_cast<std::uint32_t>(reseeds_ >> 32)};
     engine_.seed(seed);
+}
+
+std::int64_t SteadyClock::nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+Clock& steadyClock() {
+    static SteadyClock clock;
+    return clock;
 }
 
 double ClockRandom::next() {

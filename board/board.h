@@ -1,6 +1,8 @@
 // Tovrin's board: the tile tables and the rules of set-up, mixing and moving.
 #pragma once
 
+#include "clock.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -130,10 +132,17 @@ public:
     virtual double next() = 0;
 };
 
+namespace score {
+class Scorekeeper;
+}
+
 class Board {
 public:
-    // Both must outlive the board. The tables hold zeros until InitBoard().
-    Board(CellView& view, RandomSource& random) : view_(view), random_(random) {}
+    // All must outlive the board; a board without a keeper keeps no records. The tables hold
+    // zeros until InitBoard().
+    Board(CellView& view, RandomSource& random, Clock& clock = steadyClock(),
+          score::Scorekeeper* keeper = nullptr)
+        : view_(view), random_(random), clock_(clock), keeper_(keeper) {}
 
     // Lays out the solved board and shows it; leaves the cells' enabled state alone.
     void InitBoard();
@@ -182,6 +191,20 @@ public:
     // The fewest moves from the mixed layout to the solved one; -1 if none reach it.
     int FewestMoves() const;
 
+    // The game's time: from the first move after a mix until the board closes, counted only
+    // while the game can be seen. Undoing the solving move lets it run on.
+    std::int64_t PlayMs() const;
+    // The front-end says whether the game can be seen (not minimised, not a hidden tab).
+    void SetVisible(bool seen);
+    // Hint or Solve has been used since the mix.
+    bool Helped() const { return helped_; }
+    // The first solve after the mix made a new best result or fastest time; until the next mix.
+    // The first solve of a mix, and only that, goes to the keeper's records, before the
+    // completion mark is shown.
+    bool BestYet() const { return bestYet_; }
+    // Solved, closed and showing the completion mark.
+    bool Closed() const { return closed_; }
+
     // The move that starts a shortest solution; none on a solved or unsolvable board.
     std::optional<Hint> GetHint() const;
     // Whether there is a hint, known without the distance table.
@@ -224,8 +247,9 @@ public:
 
     // The game as it stands, as printable ASCII text that restoreGame() takes back: the layout
     // the Undo path starts from, the path's moves, how many of them are made (the rest are what
-    // Redo replays), whether the board is closed and the mix's difficulty. Nothing of the hint or
-    // the solver. A board before InitBoard(), laid out where the moves cannot reach, or closed on
+    // Redo replays), whether the board is closed, the mix's difficulty, the time taken, whether
+    // help was used and whether the game is already in the records. Nothing of the hint or the
+    // solver. A board before InitBoard(), laid out where the moves cannot reach, or closed on
     // a layout that is not solved gives a text that is no game.
     std::string saveGame() const;
     // Takes back a game saveGame() gave: the tables, the Undo path and the closed state as they
@@ -234,11 +258,13 @@ public:
     // not a cell, for a text that is no such game: another format or version, a layout that is
     // no permutation of 0..8 or that the moves cannot reach from the solved board, a move the
     // rule refuses, a count past the path's end, more than kMaxSavedMoves moves, a closed board
-    // that is not solved, a difficulty the start is not of, anything left over.
+    // that is not solved, a difficulty the start is not of, a time past kMaxSavedMs, anything left
+    // over.
     bool restoreGame(std::string_view text);
     // Far beyond a game played by hand, and a bound on what a made-up text can make the board
     // allocate.
     static constexpr std::size_t kMaxSavedMoves = 1'000'000;
+    static constexpr std::size_t kMaxSavedMs = std::size_t{1000} * 60 * 60 * 24 * 366;
 
 private:
     struct Move {
@@ -255,6 +281,8 @@ private:
     // The Undo path starts afresh here, on a layout that a mix of difficulty `mixed` gave.
     void startPath(Difficulty mixed = Difficulty::Any);
     void endHint();
+    // Starts or stops the game's time as the game stands.
+    void updateClock();
 
     CellView& view_;
     RandomSource& random_;
@@ -270,6 +298,16 @@ private:
     bool solving_ = false;
     Difficulty mixDifficulty_ = Difficulty::Any;
     bool sound_ = true;
+
+    Clock& clock_;
+    score::Scorekeeper* keeper_;
+    bool started_ = false;             // a move was made since the mix
+    bool visible_ = true;
+    std::int64_t playedMs_ = 0;        // time taken before runningSince_
+    std::optional<std::int64_t> runningSince_;
+    bool helped_ = false;
+    bool scored_ = false;              // the mix's first solve is in the records
+    bool bestYet_ = false;
 };
 
 // The game's generator: a Mersenne Twister seeded from the clock and a reseed count.

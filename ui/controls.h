@@ -7,6 +7,7 @@
 
 #include "board.h"
 #include "i18n.h"
+#include "score.h"
 
 #include <cstdint>
 #include <string>
@@ -41,44 +42,81 @@ inline constexpr const char* kMenuAuthor = N_("Author");
 // What a screen reader calls the menu bar, where the toolkit does not name it.
 inline constexpr const char* kMenuBarSpokenName = N_("Menu");
 
-// The "Game" menu, right of "Author", which stays the first command of the menu bar. Each
-// command is greyed while it can do nothing. Shortcuts are Ctrl with a letter, Shift too
-// where `shift` says.
+// The "Game" menu, right of "Author", which stays the first command of the menu bar: one table
+// that every front-end builds its menu from and every test walks. Commands are greyed while they
+// can do nothing; the difficulties are radio items, one checked at a time, which mix at once;
+// Sound is checked while refused moves beep. Shortcuts are Ctrl with a letter, Shift too where
+// `shift` says. Access keys are unique within the menu.
 struct Shortcut {
     char letter; // 'A'..'Z'
     bool shift;
 };
+enum class MenuKind { Command, Radio, Check };
+enum class GameCommand { Undo, Redo, Hint, Solve, Difficulty, Sound, Statistics };
 struct MenuItem {
     const char* name;
     const char* caption; // "&" marks the access key within the menu; shown through i18n::tr
+    GameCommand command;
+    MenuKind kind;
+    bool separatorBefore;
     Shortcut shortcuts[2];
     int shortcutCount;
+    Difficulty difficulty; // of a difficulty's item
+    const char* inCount;   // a difficulty as the counts and Statistics name it; shown through tr
 };
 inline constexpr const char* kMenuGameName = "MnuGame";
 inline constexpr const char* kMenuGame = N_("&Game");
-inline constexpr MenuItem kMnuUndo{"MnuUndo", N_("&Undo"), {{'Z', false}, {}}, 1};
-inline constexpr MenuItem kMnuRedo{"MnuRedo", N_("&Redo"), {{'Y', false}, {'Z', true}}, 2};
-inline constexpr MenuItem kMnuHint{"MnuHint", N_("&Hint"), {{'H', false}, {}}, 1};
-inline constexpr MenuItem kMnuSolve{"MnuSolve", N_("&Solve"), {}, 0};
-inline constexpr const MenuItem* kGameMenu[] = {&kMnuUndo, &kMnuRedo, &kMnuHint, &kMnuSolve};
+inline constexpr MenuItem kGameMenu[] = {
+    {"MnuUndo", N_("&Undo"), GameCommand::Undo, MenuKind::Command, false, {{'Z', false}, {}}, 1,
+     Difficulty::Any, nullptr},
+    {"MnuRedo", N_("&Redo"), GameCommand::Redo, MenuKind::Command, false,
+     {{'Y', false}, {'Z', true}}, 2, Difficulty::Any, nullptr},
+    {"MnuHint", N_("&Hint"), GameCommand::Hint, MenuKind::Command, false, {{'H', false}, {}}, 1,
+     Difficulty::Any, nullptr},
+    {"MnuSolve", N_("&Solve"), GameCommand::Solve, MenuKind::Command, false, {}, 0,
+     Difficulty::Any, nullptr},
+    {"MnuAny", N_("&Any"), GameCommand::Difficulty, MenuKind::Radio, true, {}, 0, Difficulty::Any,
+     N_("Any")},
+    {"MnuEasy", N_("&Easy"), GameCommand::Difficulty, MenuKind::Radio, false, {}, 0,
+     Difficulty::Easy, N_("Easy")},
+    {"MnuMedium", N_("&Medium"), GameCommand::Difficulty, MenuKind::Radio, false, {}, 0,
+     Difficulty::Medium, N_("Medium")},
+    {"MnuHard", N_("Har&d"), GameCommand::Difficulty, MenuKind::Radio, false, {}, 0,
+     Difficulty::Hard, N_("Hard")},
+    {"MnuHardest", N_("Hardes&t"), GameCommand::Difficulty, MenuKind::Radio, false, {}, 0,
+     Difficulty::Hardest, N_("Hardest")},
+    {"MnuSound", N_("S&ound"), GameCommand::Sound, MenuKind::Check, true, {}, 0, Difficulty::Any,
+     nullptr},
+    // TRANSLATORS: opens a dialog; the ellipsis says so.
+    {"MnuStatistics", N_("Stat&istics…"), GameCommand::Statistics, MenuKind::Command, true, {}, 0,
+     Difficulty::Any, nullptr},
+};
+inline constexpr std::size_t kGameMenuSize = std::size(kGameMenu);
 
-// Below them, after a separator, the difficulty of every mix, one checked at a time (choosing
-// one mixes at once), and after another the Sound switch, checked while refused moves beep.
-// Their access keys share the Game menu with the commands above.
-struct DifficultyItem {
-    const char* name;
-    const char* caption; // shown through i18n::tr
-    const char* inCount; // the difficulty as the solved count names it; none for Any
-    Difficulty difficulty;
-};
-inline constexpr DifficultyItem kDifficultyMenu[] = {
-    {"MnuAny", N_("&Any"), nullptr, Difficulty::Any},
-    {"MnuEasy", N_("&Easy"), N_("Easy"), Difficulty::Easy},
-    {"MnuMedium", N_("&Medium"), N_("Medium"), Difficulty::Medium},
-    {"MnuHard", N_("Har&d"), N_("Hard"), Difficulty::Hard},
-    {"MnuHardest", N_("Hardes&t"), N_("Hardest"), Difficulty::Hardest},
-};
-inline constexpr MenuItem kMnuSound{"MnuSound", N_("S&ound"), {}, 0};
+// The item of a command; for GameCommand::Difficulty, Any's.
+constexpr const MenuItem& gameMenuItem(GameCommand command) {
+    for (const MenuItem& item : kGameMenu) {
+        if (item.command == command) {
+            return item;
+        }
+    }
+    return kGameMenu[0]; // not reached: every command has an item
+}
+constexpr const MenuItem& difficultyItem(Difficulty d) {
+    for (const MenuItem& item : kGameMenu) {
+        if (item.command == GameCommand::Difficulty && item.difficulty == d) {
+            return item;
+        }
+    }
+    return kGameMenu[0]; // not reached: every difficulty has an item
+}
+inline constexpr const MenuItem& kMnuUndo = gameMenuItem(GameCommand::Undo);
+inline constexpr const MenuItem& kMnuRedo = gameMenuItem(GameCommand::Redo);
+inline constexpr const MenuItem& kMnuHint = gameMenuItem(GameCommand::Hint);
+inline constexpr const MenuItem& kMnuSolve = gameMenuItem(GameCommand::Solve);
+inline constexpr const MenuItem& kMnuSound = gameMenuItem(GameCommand::Sound);
+inline constexpr const MenuItem& kMnuStatistics = gameMenuItem(GameCommand::Statistics);
+
 // A checkable item's state, where the toolkit does not pass it on to a screen reader.
 inline constexpr const char* kCheckedDescription = N_("Checked");
 inline constexpr const char* kUncheckedDescription = N_("Not checked");
@@ -113,29 +151,74 @@ inline std::string hintText(const Hint& hint) {
                         {std::to_string(hint.tile), std::to_string(hint.movesLeft)});
 }
 
-// The count a solved board shows: "Solved in 23 moves; the fewest was 19", and with the
-// difficulty where one was chosen: "Solved in 16 moves; the fewest was 12 (Easy)".
-inline std::string solvedText(int moves, int fewest, Difficulty mixed = Difficulty::Any) {
-    const std::string counts[] = {std::to_string(moves), std::to_string(fewest)};
-    for (const DifficultyItem& item : kDifficultyMenu) {
-        if (item.difficulty == mixed && item.inCount != nullptr) {
-            // TRANSLATORS: %3$s is the difficulty chosen, as the Game menu names it: "Easy".
-            return i18n::format(i18n::trn(NP_("Solved in %1$d move; the fewest was %2$d (%3$s)",
-                                              "Solved in %1$d moves; the fewest was %2$d (%3$s)"),
-                                          moves),
-                                {counts[0], counts[1], i18n::tr(item.inCount)});
-        }
+// A time as the counts show it: "1:12", minutes and seconds, with hours only past 59:59
+// ("1:00:05"); the same in every language.
+inline std::string durationText(std::int64_t ms) {
+    const std::int64_t seconds = ms < 0 ? 0 : ms / 1000;
+    const auto two = [](std::int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    if (seconds < 3600) {
+        return std::to_string(seconds / 60) + ":" + two(seconds % 60);
     }
-    // TRANSLATORS: %1$d is the player's count of moves, %2$d the fewest there could have been.
-    return i18n::format(i18n::trn(NP_("Solved in %1$d move; the fewest was %2$d",
-                                      "Solved in %1$d moves; the fewest was %2$d"),
-                                  moves),
-                        {counts[0], counts[1]});
+    return std::to_string(seconds / 3600) + ":" + two(seconds / 60 % 60) + ":" + two(seconds % 60);
 }
-// The window's caption while the board is solved: the game's name and the count.
-inline std::string solvedCaption(int moves, int fewest, Difficulty mixed = Difficulty::Any) {
-    return std::string(kFormCaption) + " - " + solvedText(moves, fewest, mixed);
+
+// The count a solved board shows: "Solved in 23 moves and 1:12; the fewest was 19", with the
+// difficulty where one was chosen: "Solved in 16 moves and 0:40; the fewest was 12 (Easy)", and
+// where the game was a best, one more sentence: "… (Easy). Your best yet at Easy."
+inline std::string solvedText(int moves, int fewest, Difficulty mixed, std::int64_t ms,
+                              bool bestYet) {
+    const std::string values[] = {std::to_string(moves), durationText(ms), std::to_string(fewest)};
+    const MenuItem& item = difficultyItem(mixed);
+    std::string count;
+    if (mixed != Difficulty::Any) {
+        // TRANSLATORS: %2$s is the time taken, "1:12"; %4$s is the difficulty chosen, as the
+        // Game menu names it: "Easy".
+        count = i18n::format(
+            i18n::trn(NP_("Solved in %1$d move and %2$s; the fewest was %3$d (%4$s)",
+                          "Solved in %1$d moves and %2$s; the fewest was %3$d (%4$s)"),
+                      moves),
+            {values[0], values[1], values[2], i18n::tr(item.inCount)});
+    } else {
+        // TRANSLATORS: %1$d is the player's count of moves, %2$s the time taken ("1:12"), %3$d
+        // the fewest moves there could have been.
+        count = i18n::format(i18n::trn(NP_("Solved in %1$d move and %2$s; the fewest was %3$d",
+                                           "Solved in %1$d moves and %2$s; the fewest was %3$d"),
+                                       moves),
+                             {values[0], values[1], values[2]});
+    }
+    if (!bestYet) {
+        return count;
+    }
+    // TRANSLATORS: %s is the difficulty, as the Game menu names it: "Easy".
+    const std::string best = mixed == Difficulty::Any
+                                 ? std::string(i18n::tr(N_("Your best yet.")))
+                                 : i18n::format(i18n::tr(N_("Your best yet at %s.")),
+                                                {i18n::tr(item.inCount)});
+    // TRANSLATORS: two sentences in a row: the solved count, which has no full stop of its own,
+    // then "Your best yet at Easy."
+    return i18n::format(i18n::tr(N_("%1$s. %2$s")), {count, best});
 }
+inline std::string solvedText(const Board& board) {
+    return solvedText(board.MovesMade(), board.FewestMoves(), board.MixDifficulty(),
+                      board.PlayMs(), board.BestYet());
+}
+
+// The window's caption: "Tovrin" on a board without a move made, "Tovrin - 12 moves" while
+// playing, and the count while the board is solved.
+inline std::string formCaption(const Board& board) {
+    const std::string name = kFormCaption;
+    if (board.Closed()) {
+        return name + " - " + solvedText(board);
+    }
+    const int moves = board.MovesMade();
+    if (moves == 0) {
+        return name;
+    }
+    // TRANSLATORS: the moves made since the mix, shown after the game's name while playing.
+    return name + " - " +
+           i18n::format(i18n::trn(NP_("%d move", "%d moves"), moves), {std::to_string(moves)});
+}
+
 // Cell (row, column), both 0..2, stands at kCellLeft + kCellSize * column,
 // kCellTop + kCellSize * row, kCellSize square.
 inline constexpr int kCellLeft = 1005, kCellTop = 240, kCellSize = 960;
@@ -180,6 +263,50 @@ inline constexpr Label kLabel1{
 inline constexpr Label kLabel4{
     "Label4", "Ostrevan", {1365, 240, 2115, 240}, 2, "ostrevan@example.org"};
 
+// The Statistics dialog: modal, with the author dialog's face and fonts, a table of the records
+// with a header row and a row per difficulty in kDifficulties' order, OK and Reset. Reset asks
+// first, in a modal question whose Cancel has the focus.
+inline constexpr const char* kStatsCaption = N_("Statistics");
+inline constexpr int kStatsClientWidth = 5760, kStatsClientHeight = 2670;
+inline constexpr const char* kStatsTableName = "LstStats";
+inline constexpr Rect kStatsTable{120, 120, 5520, 1860};
+inline constexpr int kStatsColumnCount = 5;
+// The header, then each row, this tall; the columns these wide, together the table's width
+// less its frame.
+inline constexpr int kStatsRowHeight = 300;
+inline constexpr int kStatsColumnWidths[kStatsColumnCount] = {1320, 1035, 1035, 1035, 1035};
+inline constexpr const char* kStatsColumns[kStatsColumnCount] = {
+    // TRANSLATORS: the Statistics table's headers. Games solved; games solved in the fewest
+    // moves; the best result, as moves over the fewest; the fastest time.
+    N_("Difficulty"), N_("Solved"), N_("Perfect"), N_("Best"), N_("Fastest")};
+inline constexpr Button kCmdStatsOK{"CmdOK", "OK", {1560, 2160, 1215, 375}, 1}; // default, cancel
+inline constexpr Button kCmdReset{"CmdReset", N_("&Reset"), {2985, 2160, 1215, 375}, 2};
+// The question Reset asks, and its two answers.
+inline constexpr const char* kResetQuestion =
+    N_("Clear every game solved, best result and fastest time at every difficulty?");
+inline constexpr const char* kResetYes = N_("&Reset");
+inline constexpr const char* kResetNo = N_("Cancel");
+
+// What the table shows in row `row` (0..4, kDifficulties' order) and column `column` (0..4):
+// the difficulty, the counts, the best as moves over the fewest and the fastest time. A best or
+// fastest never set is empty, never 0 or 0:00.
+inline std::string statsCell(const score::Records& records, int row, int column) {
+    const Difficulty d = kDifficulties[static_cast<std::size_t>(row)];
+    const score::Record& r = records.at(d);
+    switch (column) {
+    case 0:
+        return i18n::tr(difficultyItem(d).inCount);
+    case 1:
+        return std::to_string(r.solved);
+    case 2:
+        return std::to_string(r.perfect);
+    case 3:
+        return r.best ? std::to_string(*r.best) : std::string();
+    default:
+        return r.fastest ? durationText(*r.fastest) : std::string();
+    }
+}
+
 // What a screen reader says of a cell showing board picture k, 0 <= k <= 17.
 inline std::string cellSpokenName(int k) {
     if (k == 0) {
@@ -194,10 +321,9 @@ inline std::string cellSpokenName(int k) {
     return i18n::format(i18n::tr(text), {std::to_string((k + 1) / 2)});
 }
 // The completion cell's name on a solved board, with the count.
-inline std::string completionSpokenName(int moves, int fewest, Difficulty mixed = Difficulty::Any) {
-    // TRANSLATORS: %s is the count, "Solved in 23 moves; the fewest was 19".
-    return i18n::format(i18n::tr(N_("Empty cell, puzzle solved. %s")),
-                        {solvedText(moves, fewest, mixed)});
+inline std::string completionSpokenName(const Board& board) {
+    // TRANSLATORS: %s is the count, "Solved in 23 moves and 1:12; the fewest was 19".
+    return i18n::format(i18n::tr(N_("Empty cell, puzzle solved. %s")), {solvedText(board)});
 }
 
 // Where a screen reader says cell (row, column), both 0..2, stands.

@@ -316,9 +316,9 @@ void Board::closeIfSolved() {
     if (started_ && !scored_) {
         scored_ = true;
         if (keeper_ != nullptr) {
-            bestYet_ = keeper_->record(
-                           {MovesMade(), FewestMoves(), mixDifficulty_, PlayMs(), helped_})
-                           .bestYet;
+            bestYet_ =
+                keeper_->record({MovesMade(), FewestMoves(), mixDifficulty_, PlayMs(), helped_})
+                    .bestYet;
         }
     }
     view_.showPicture(17, kCompletionMark);

@@ -301,12 +301,12 @@ private:
 
     Clock& clock_;
     score::Scorekeeper* keeper_;
-    bool started_ = false;             // a move was made since the mix
+    bool started_ = false; // a move was made since the mix
     bool visible_ = true;
-    std::int64_t playedMs_ = 0;        // time taken before runningSince_
+    std::int64_t playedMs_ = 0; // time taken before runningSince_
     std::optional<std::int64_t> runningSince_;
     bool helped_ = false;
-    bool scored_ = false;              // the mix's first solve is in the records
+    bool scored_ = false; // the mix's first solve is in the records
     bool bestYet_ = false;
 };
 

@@ -28,8 +28,8 @@ struct Game {
 // The results at one difficulty. best and fastest are empty until an unhelped game is solved.
 struct Record {
     std::int64_t solved = 0;
-    std::int64_t perfect = 0;           // solved unhelped in exactly the fewest moves
-    std::optional<std::int64_t> best;   // the fewest moves over the fewest possible; 0 is perfect
+    std::int64_t perfect = 0;            // solved unhelped in exactly the fewest moves
+    std::optional<std::int64_t> best;    // the fewest moves over the fewest possible; 0 is perfect
     std::optional<std::int64_t> fastest; // milliseconds
     bool operator==(const Record&) const = default;
 };

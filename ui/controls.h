@@ -66,31 +66,34 @@ struct MenuItem {
 };
 inline constexpr const char* kMenuGameName = "MnuGame";
 inline constexpr const char* kMenuGame = N_("&Game");
+// clang-format off
 inline constexpr MenuItem kGameMenu[] = {
-    {"MnuUndo", N_("&Undo"), GameCommand::Undo, MenuKind::Command, false, {{'Z', false}, {}}, 1,
-     Difficulty::Any, nullptr},
+    // name, caption, command, kind, separatorBefore, shortcuts, shortcutCount, difficulty, inCount
+    {"MnuUndo", N_("&Undo"), GameCommand::Undo, MenuKind::Command, false,
+     {{'Z', false}, {}}, 1, Difficulty::Any, nullptr},
     {"MnuRedo", N_("&Redo"), GameCommand::Redo, MenuKind::Command, false,
      {{'Y', false}, {'Z', true}}, 2, Difficulty::Any, nullptr},
-    {"MnuHint", N_("&Hint"), GameCommand::Hint, MenuKind::Command, false, {{'H', false}, {}}, 1,
-     Difficulty::Any, nullptr},
-    {"MnuSolve", N_("&Solve"), GameCommand::Solve, MenuKind::Command, false, {}, 0,
-     Difficulty::Any, nullptr},
-    {"MnuAny", N_("&Any"), GameCommand::Difficulty, MenuKind::Radio, true, {}, 0, Difficulty::Any,
-     N_("Any")},
-    {"MnuEasy", N_("&Easy"), GameCommand::Difficulty, MenuKind::Radio, false, {}, 0,
-     Difficulty::Easy, N_("Easy")},
-    {"MnuMedium", N_("&Medium"), GameCommand::Difficulty, MenuKind::Radio, false, {}, 0,
-     Difficulty::Medium, N_("Medium")},
-    {"MnuHard", N_("Har&d"), GameCommand::Difficulty, MenuKind::Radio, false, {}, 0,
-     Difficulty::Hard, N_("Hard")},
-    {"MnuHardest", N_("Hardes&t"), GameCommand::Difficulty, MenuKind::Radio, false, {}, 0,
-     Difficulty::Hardest, N_("Hardest")},
-    {"MnuSound", N_("S&ound"), GameCommand::Sound, MenuKind::Check, true, {}, 0, Difficulty::Any,
-     nullptr},
+    {"MnuHint", N_("&Hint"), GameCommand::Hint, MenuKind::Command, false,
+     {{'H', false}, {}}, 1, Difficulty::Any, nullptr},
+    {"MnuSolve", N_("&Solve"), GameCommand::Solve, MenuKind::Command, false,
+     {}, 0, Difficulty::Any, nullptr},
+    {"MnuAny", N_("&Any"), GameCommand::Difficulty, MenuKind::Radio, true,
+     {}, 0, Difficulty::Any, N_("Any")},
+    {"MnuEasy", N_("&Easy"), GameCommand::Difficulty, MenuKind::Radio, false,
+     {}, 0, Difficulty::Easy, N_("Easy")},
+    {"MnuMedium", N_("&Medium"), GameCommand::Difficulty, MenuKind::Radio, false,
+     {}, 0, Difficulty::Medium, N_("Medium")},
+    {"MnuHard", N_("Har&d"), GameCommand::Difficulty, MenuKind::Radio, false,
+     {}, 0, Difficulty::Hard, N_("Hard")},
+    {"MnuHardest", N_("Hardes&t"), GameCommand::Difficulty, MenuKind::Radio, false,
+     {}, 0, Difficulty::Hardest, N_("Hardest")},
+    {"MnuSound", N_("S&ound"), GameCommand::Sound, MenuKind::Check, true,
+     {}, 0, Difficulty::Any, nullptr},
     // TRANSLATORS: opens a dialog; the ellipsis says so.
-    {"MnuStatistics", N_("Stat&istics…"), GameCommand::Statistics, MenuKind::Command, true, {}, 0,
-     Difficulty::Any, nullptr},
+    {"MnuStatistics", N_("Stat&istics…"), GameCommand::Statistics, MenuKind::Command, true,
+     {}, 0, Difficulty::Any, nullptr},
 };
+// clang-format on
 inline constexpr std::size_t kGameMenuSize = std::size(kGameMenu);
 
 // The item of a command; for GameCommand::Difficulty, Any's.
@@ -173,11 +176,11 @@ inline std::string solvedText(int moves, int fewest, Difficulty mixed, std::int6
     if (mixed != Difficulty::Any) {
         // TRANSLATORS: %2$s is the time taken, "1:12"; %4$s is the difficulty chosen, as the
         // Game menu names it: "Easy".
-        count = i18n::format(
-            i18n::trn(NP_("Solved in %1$d move and %2$s; the fewest was %3$d (%4$s)",
-                          "Solved in %1$d moves and %2$s; the fewest was %3$d (%4$s)"),
-                      moves),
-            {values[0], values[1], values[2], i18n::tr(item.inCount)});
+        count =
+            i18n::format(i18n::trn(NP_("Solved in %1$d move and %2$s; the fewest was %3$d (%4$s)",
+                                       "Solved in %1$d moves and %2$s; the fewest was %3$d (%4$s)"),
+                                   moves),
+                         {values[0], values[1], values[2], i18n::tr(item.inCount)});
     } else {
         // TRANSLATORS: %1$d is the player's count of moves, %2$s the time taken ("1:12"), %3$d
         // the fewest moves there could have been.
@@ -190,17 +193,17 @@ inline std::string solvedText(int moves, int fewest, Difficulty mixed, std::int6
         return count;
     }
     // TRANSLATORS: %s is the difficulty, as the Game menu names it: "Easy".
-    const std::string best = mixed == Difficulty::Any
-                                 ? std::string(i18n::tr(N_("Your best yet.")))
-                                 : i18n::format(i18n::tr(N_("Your best yet at %s.")),
-                                                {i18n::tr(item.inCount)});
+    const std::string best =
+        mixed == Difficulty::Any
+            ? std::string(i18n::tr(N_("Your best yet.")))
+            : i18n::format(i18n::tr(N_("Your best yet at %s.")), {i18n::tr(item.inCount)});
     // TRANSLATORS: two sentences in a row: the solved count, which has no full stop of its own,
     // then "Your best yet at Easy."
     return i18n::format(i18n::tr(N_("%1$s. %2$s")), {count, best});
 }
 inline std::string solvedText(const Board& board) {
-    return solvedText(board.MovesMade(), board.FewestMoves(), board.MixDifficulty(),
-                      board.PlayMs(), board.BestYet());
+    return solvedText(board.MovesMade(), board.FewestMoves(), board.MixDifficulty(), board.PlayMs(),
+                      board.BestYet());
 }
 
 // The window's caption: "Tovrin" on a board without a move made, "Tovrin - 12 moves" while

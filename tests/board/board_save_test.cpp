@@ -1,5 +1,5 @@
-// A game saved as text and taken back: the layout, the Undo path, the closed state and the
-// mix's difficulty, or nothing at all for a text that is no such game.
+// A game saved as text and taken back: the layout, the Undo path, the closed state, the mix's
+// difficulty, the time and help, or nothing at all for a text that is no such game.
 #include "board.h"
 #include "distance.h"
 #include "recording_view.h"
@@ -28,7 +28,8 @@ constexpr const char* kLast = "1 2 3 / 4 5 6 / 7 . 8";
 struct Game {
     RecordingView view;
     ScriptedRandom random{view};
-    Board board{view, random};
+    testing::FakeClock clock;
+    Board board{view, random, clock};
 };
 
 // Everything a front-end asks of the board, and the text that saves it.
@@ -64,7 +65,7 @@ void expectShownAsHeld(const Board& board, const RecordingView& view) {
 
 // From kCentre four moves, tile 2 down, 1 right, 4 up and 2 left, of which the last two are
 // taken back: the text holds the cells the tiles left, in reading positions 1..9.
-constexpr const char* kPlayed = "tovrin-game 2 1234.5786 2145 2 open any";
+constexpr const char* kPlayed = "tovrin-game 3 1234.5786 2145 2 open any 0 -";
 
 void play(Board& board) {
     ASSERT_TRUE(board.setLayout(kCentre));
@@ -161,7 +162,7 @@ TEST(BoardSave, KeepsTheDifficultyOfTheMix) {
     original.board.ClickCell(hint->cell);
     ASSERT_EQ(original.board.MovesMade(), 1);
     const std::string text = original.board.saveGame();
-    EXPECT_TRUE(text.ends_with(" open easy")) << text;
+    EXPECT_TRUE(text.ends_with(" open easy 0 -")) << text;
 
     Game copy;
     ASSERT_TRUE(copy.board.restoreGame(text));
@@ -227,7 +228,7 @@ TEST(BoardSave, TakesUpToTheMostMovesAndNoMore) {
     for (std::size_t i = 0; i < Board::kMaxSavedMoves / 4; ++i) {
         moves += "2145";
     }
-    const std::string most = "tovrin-game 2 1234.5786 " + moves + " 0 open any";
+    const std::string most = "tovrin-game 3 1234.5786 " + moves + " 0 open any 0 -";
     Game game;
     game.view.logging = false;
     ASSERT_TRUE(game.board.restoreGame(most));
@@ -235,15 +236,16 @@ TEST(BoardSave, TakesUpToTheMostMovesAndNoMore) {
     EXPECT_TRUE(game.board.CanRedo());
 
     Game other;
-    EXPECT_FALSE(other.board.restoreGame("tovrin-game 2 1234.5786 " + moves + "2 0 open any"));
+    EXPECT_FALSE(other.board.restoreGame("tovrin-game 3 1234.5786 " + moves + "2 0 open any 0 -"));
     EXPECT_EQ(other.view.log, Log{});
 }
 
 // Each a small change to a text that is taken, so that the change alone is what is refused.
 TEST(BoardSave, TakesTheTextsTheBadOnesAreMadeFrom) {
     for (const char* text :
-         {kPlayed, "tovrin-game 2 1234.5786 - 0 open any", "tovrin-game 2 1234567.8 9 1 closed any",
-          "tovrin-game 2 1234567.8 9 0 open any", "tovrin-game 2 12345678. 6589 4 open any"}) {
+         {kPlayed, "tovrin-game 3 1234.5786 - 0 open any 0 -",
+          "tovrin-game 3 1234567.8 9 1 closed any 0 -", "tovrin-game 3 1234567.8 9 0 open any 0 -",
+          "tovrin-game 3 12345678. 6589 4 open any 0 -"}) {
         Game game;
         EXPECT_TRUE(game.board.restoreGame(text)) << text;
     }
@@ -291,56 +293,75 @@ TEST_P(BadTextTest, IsRefusedAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, BadTextTest,
     ::testing::Values(
-        BadText{"Empty", ""}, BadText{"OtherTag", "tovrin-gamer 2 1234.5786 2145 2 open any"},
-        BadText{"TagInCapitals", "Tovrin-game 2 1234.5786 2145 2 open any"},
-        BadText{"OtherVersion", "tovrin-game 3 1234.5786 2145 2 open any"},
+        BadText{"Empty", ""}, BadText{"OtherTag", "tovrin-gamer 3 1234.5786 2145 2 open any 0 -"},
+        BadText{"TagInCapitals", "Tovrin-game 3 1234.5786 2145 2 open any 0 -"},
+        BadText{"OtherVersion", "tovrin-game 4 1234.5786 2145 2 open any 0 -"},
+        // A game saved before its time and help were kept: played on, it could set a best time.
+        BadText{"VersionTwo", "tovrin-game 2 1234.5786 2145 2 open any"},
         // A game saved before the difficulty was kept.
         BadText{"VersionOne", "tovrin-game 1 1234.5786 2145 2 open"},
-        BadText{"VersionWithLeadingZero", "tovrin-game 02 1234.5786 2145 2 open any"},
-        BadText{"FieldMissing", "tovrin-game 2 1234.5786 2145 2 open"},
-        BadText{"FieldLeftOver", "tovrin-game 2 1234.5786 2145 2 open any 2"},
-        BadText{"DoubleSpace", "tovrin-game 2  1234.5786 2145 2 open any"},
-        BadText{"LeadingSpace", " tovrin-game 2 1234.5786 2145 2 open any"},
-        BadText{"TrailingSpace", "tovrin-game 2 1234.5786 2145 2 open any "},
-        BadText{"TrailingNewline", "tovrin-game 2 1234.5786 2145 2 open any\n"},
-        BadText{"Tab", "tovrin-game\t2 1234.5786 2145 2 open any"},
-        BadText{"TrailingNul", std::string("tovrin-game 2 1234.5786 2145 2 open any\0", 40)},
-        BadText{"LayoutWithSpaces", "tovrin-game 2 1 2 3 / 4 . 5 / 7 8 6 2145 2 open any"},
-        BadText{"TileRepeated", "tovrin-game 2 1224.5786 - 0 open any"},
-        BadText{"TwoBlanks", "tovrin-game 2 1234..786 - 0 open any"},
-        BadText{"BlankAsZero", "tovrin-game 2 123405786 - 0 open any"},
-        BadText{"TileNine", "tovrin-game 2 1234.9786 - 0 open any"},
-        BadText{"LayoutShort", "tovrin-game 2 1234.578 - 0 open any"},
-        BadText{"LayoutLong", "tovrin-game 2 1234.57866 - 0 open any"},
-        BadText{"LayoutOutOfReach", "tovrin-game 2 2134.5786 - 0 open any"},
-        BadText{"MoveAcrossItsAxis", "tovrin-game 2 1234.5786 4 0 open any"},
-        BadText{"MoveOfTheBlank", "tovrin-game 2 1234.5786 5 0 open any"},
-        BadText{"MoveFromAFarCell", "tovrin-game 2 1234.5786 1 0 open any"},
-        BadText{"UndoneMoveRefused", "tovrin-game 2 1234.5786 2143 2 open any"},
-        BadText{"MovePositionZero", "tovrin-game 2 1234.5786 0 0 open any"},
-        BadText{"NoMovesAndMoves", "tovrin-game 2 1234.5786 -2 0 open any"},
-        BadText{"MovesEmptyButOneMade", "tovrin-game 2 1234.5786 - 1 open any"},
-        BadText{"DonePastTheEnd", "tovrin-game 2 1234.5786 2145 5 open any"},
-        BadText{"DoneWithLeadingZero", "tovrin-game 2 1234.5786 2145 02 open any"},
-        BadText{"DoneZeroTwice", "tovrin-game 2 1234.5786 2145 00 open any"},
-        BadText{"DoneSigned", "tovrin-game 2 1234.5786 2145 +2 open any"},
-        BadText{"DoneNegative", "tovrin-game 2 1234.5786 2145 -2 open any"},
+        BadText{"VersionWithLeadingZero", "tovrin-game 03 1234.5786 2145 2 open any 0 -"},
+        BadText{"FieldMissing", "tovrin-game 3 1234.5786 2145 2 open any 0"},
+        BadText{"FieldLeftOver", "tovrin-game 3 1234.5786 2145 2 open any 0 - 2"},
+        BadText{"DoubleSpace", "tovrin-game 3  1234.5786 2145 2 open any 0 -"},
+        BadText{"LeadingSpace", " tovrin-game 3 1234.5786 2145 2 open any 0 -"},
+        BadText{"TrailingSpace", "tovrin-game 3 1234.5786 2145 2 open any 0 - "},
+        BadText{"TrailingNewline", "tovrin-game 3 1234.5786 2145 2 open any 0 -\n"},
+        BadText{"Tab", "tovrin-game\t3 1234.5786 2145 2 open any 0 -"},
+        BadText{"TrailingNul", std::string("tovrin-game 3 1234.5786 2145 2 open any 0 -\0", 44)},
+        BadText{"LayoutWithSpaces", "tovrin-game 3 1 2 3 / 4 . 5 / 7 8 6 2145 2 open any 0 -"},
+        BadText{"TileRepeated", "tovrin-game 3 1224.5786 - 0 open any 0 -"},
+        BadText{"TwoBlanks", "tovrin-game 3 1234..786 - 0 open any 0 -"},
+        BadText{"BlankAsZero", "tovrin-game 3 123405786 - 0 open any 0 -"},
+        BadText{"TileNine", "tovrin-game 3 1234.9786 - 0 open any 0 -"},
+        BadText{"LayoutShort", "tovrin-game 3 1234.578 - 0 open any 0 -"},
+        BadText{"LayoutLong", "tovrin-game 3 1234.57866 - 0 open any 0 -"},
+        BadText{"LayoutOutOfReach", "tovrin-game 3 2134.5786 - 0 open any 0 -"},
+        BadText{"MoveAcrossItsAxis", "tovrin-game 3 1234.5786 4 0 open any 0 -"},
+        BadText{"MoveOfTheBlank", "tovrin-game 3 1234.5786 5 0 open any 0 -"},
+        BadText{"MoveFromAFarCell", "tovrin-game 3 1234.5786 1 0 open any 0 -"},
+        BadText{"UndoneMoveRefused", "tovrin-game 3 1234.5786 2143 2 open any 0 -"},
+        BadText{"MovePositionZero", "tovrin-game 3 1234.5786 0 0 open any 0 -"},
+        BadText{"NoMovesAndMoves", "tovrin-game 3 1234.5786 -2 0 open any 0 -"},
+        BadText{"MovesEmptyButOneMade", "tovrin-game 3 1234.5786 - 1 open any 0 -"},
+        BadText{"DonePastTheEnd", "tovrin-game 3 1234.5786 2145 5 open any 0 -"},
+        BadText{"DoneWithLeadingZero", "tovrin-game 3 1234.5786 2145 02 open any 0 -"},
+        BadText{"DoneZeroTwice", "tovrin-game 3 1234.5786 2145 00 open any 0 -"},
+        BadText{"DoneSigned", "tovrin-game 3 1234.5786 2145 +2 open any 0 -"},
+        BadText{"DoneNegative", "tovrin-game 3 1234.5786 2145 -2 open any 0 -"},
         // 2^64 + 2: read with wrap-around it would be 2, a count that fits.
-        BadText{"DoneWrapsToTwo", "tovrin-game 2 1234.5786 2145 18446744073709551618 open any"},
-        BadText{"DoneHuge", "tovrin-game 2 1234.5786 2145 " + std::string(400, '9') + " open any"},
-        BadText{"StateInCapitals", "tovrin-game 2 1234.5786 2145 2 Open any"},
-        BadText{"StateOther", "tovrin-game 2 1234.5786 2145 2 solved any"},
-        BadText{"ClosedButNotSolved", "tovrin-game 2 1234.5786 2145 2 closed any"},
-        BadText{"ClosedBeforeTheSolvingMove", "tovrin-game 2 1234567.8 9 0 closed any"},
+        BadText{"DoneWrapsToTwo", "tovrin-game 3 1234.5786 2145 18446744073709551618 open any 0 -"},
+        BadText{"DoneHuge",
+                "tovrin-game 3 1234.5786 2145 " + std::string(400, '9') + " open any 0 -"},
+        BadText{"StateInCapitals", "tovrin-game 3 1234.5786 2145 2 Open any 0 -"},
+        BadText{"StateOther", "tovrin-game 3 1234.5786 2145 2 solved any 0 -"},
+        BadText{"ClosedButNotSolved", "tovrin-game 3 1234.5786 2145 2 closed any 0 -"},
+        BadText{"ClosedBeforeTheSolvingMove", "tovrin-game 3 1234567.8 9 0 closed any 0 -"},
         // The blank back in cell 17, where a closed board shows the completion mark.
-        BadText{"ClosedWithTheBlankInTheCorner", "tovrin-game 2 12345678. 6589 4 closed any"},
-        BadText{"NonAsciiState", "tovrin-game 2 1234.5786 2145 2 \xc3\xb6pen any"},
-        BadText{"NonAsciiTile", "tovrin-game 2 1234.578\xb6 - 0 open any"},
-        BadText{"NonAsciiMove", "tovrin-game 2 1234.5786 214\xff 2 open any"},
-        BadText{"DifficultyUnknown", "tovrin-game 2 1234.5786 2145 2 open easiest"},
-        BadText{"DifficultyInCapitals", "tovrin-game 2 1234.5786 2145 2 open Easy"},
+        BadText{"ClosedWithTheBlankInTheCorner", "tovrin-game 3 12345678. 6589 4 closed any 0 -"},
+        BadText{"NonAsciiState", "tovrin-game 3 1234.5786 2145 2 \xc3\xb6pen any 0 -"},
+        BadText{"NonAsciiTile", "tovrin-game 3 1234.578\xb6 - 0 open any 0 -"},
+        BadText{"NonAsciiMove", "tovrin-game 3 1234.5786 214\xff 2 open any 0 -"},
+        BadText{"DifficultyUnknown", "tovrin-game 3 1234.5786 2145 2 open easiest 0 -"},
+        BadText{"DifficultyInCapitals", "tovrin-game 3 1234.5786 2145 2 open Easy 0 -"},
         // The start is a few moves from home, far from the farthest layouts.
-        BadText{"DifficultyNotOfTheStart", "tovrin-game 2 1234.5786 2145 2 open hardest"}),
+        BadText{"DifficultyNotOfTheStart", "tovrin-game 3 1234.5786 2145 2 open hardest 0 -"},
+        BadText{"TimeMissing", "tovrin-game 3 1234.5786 2145 2 open any - -"},
+        BadText{"TimeNegative", "tovrin-game 3 1234.5786 2145 2 open any -5 -"},
+        BadText{"TimeWithLeadingZero", "tovrin-game 3 1234.5786 2145 2 open any 05 -"},
+        BadText{"TimeFraction", "tovrin-game 3 1234.5786 2145 2 open any 1.5 -"},
+        // A year and more: no game played, and a bound on what a made-up time can claim.
+        BadText{"TimePastAYear", "tovrin-game 3 1234.5786 2145 2 open any 31622400001 -"},
+        BadText{"TimeHuge",
+                "tovrin-game 3 1234.5786 2145 2 open any " + std::string(400, '9') + " -"},
+        BadText{"FlagsEmpty", "tovrin-game 3 1234.5786 2145 2 open any 0 "},
+        BadText{"FlagsUnknown", "tovrin-game 3 1234.5786 2145 2 open any 0 x"},
+        BadText{"FlagsOutOfOrder", "tovrin-game 3 1234.5786 2145 2 open any 0 sh"},
+        BadText{"FlagsRepeated", "tovrin-game 3 1234.5786 2145 2 open any 0 hh"},
+        BadText{"FlagsWithDash", "tovrin-game 3 1234.5786 2145 2 open any 0 -h"},
+        BadText{"FlagsInCapitals", "tovrin-game 3 1234.5786 2145 2 open any 0 H"},
+        // A best is made by the solve that recorded the game, never without it.
+        BadText{"BestNotRecorded", "tovrin-game 3 1234.5786 2145 2 open any 0 b"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

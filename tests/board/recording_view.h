@@ -1,8 +1,9 @@
 // Test doubles for the board: a view that records the cell operations, a seeded and a
-// scripted random source.
+// scripted random source, a clock that moves only when told, and a store in memory.
 #pragma once
 
 #include "board.h"
+#include "score.h"
 
 #include <array>
 #include <cstddef>
@@ -89,6 +90,25 @@ public:
 
 private:
     RecordingView& view_;
+};
+
+// Time stands still until a test moves it.
+class FakeClock : public Clock {
+public:
+    std::int64_t nowMs() override { return now; }
+    std::int64_t now = 0;
+};
+
+// The records' store, shared by the keepers a test gives it to, as two windows share one.
+class MemoryStore : public score::Store {
+public:
+    std::string read() override { return text; }
+    void write(const std::string& t) override {
+        text = t;
+        ++writes;
+    }
+    std::string text;
+    int writes = 0;
 };
 
 } // namespace tovrin::testing

@@ -13,6 +13,26 @@ namespace {
 
 using namespace tovrin;
 
+// The count of an unhelped game at Any that took 1:12 and was no best.
+std::string solved(int moves, int fewest, Difficulty mixed = Difficulty::Any) {
+    return controls::solvedText(moves, fewest, mixed, 72'000, false);
+}
+
+// A board that draws nowhere, for the texts made from a board.
+struct NoView final : CellView {
+    void showPicture(Cell, Picture) override {}
+    void setCellEnabled(Cell, bool) override {}
+    void beep() override {}
+};
+struct Once final : RandomSource {
+    void reseed() override {}
+    double next() override { return 0.5; }
+};
+struct StoppedClock final : Clock {
+    std::int64_t nowMs() override { return ms; }
+    std::int64_t ms = 0;
+};
+
 // Every test leaves the program in English, as it starts.
 class I18nTest : public ::testing::Test {
 protected:
@@ -144,10 +164,12 @@ TEST_F(I18nTest, CountsTakeTheLanguagesOwnPluralForms) {
             for (const long b : counts) {
                 const bool same = grammar.form(a) == grammar.form(b);
                 const int ai = static_cast<int>(a), bi = static_cast<int>(b);
-                EXPECT_EQ(words(controls::solvedText(ai, 3)) == words(controls::solvedText(bi, 3)),
+                EXPECT_EQ(words(solved(ai, 3)) == words(solved(bi, 3)), same)
+                    << grammar.language << ": " << solved(ai, 3) << " / " << solved(bi, 3);
+                EXPECT_EQ(words(solved(ai, 3, Difficulty::Hard)) ==
+                              words(solved(bi, 3, Difficulty::Hard)),
                           same)
-                    << grammar.language << ": " << controls::solvedText(ai, 3) << " / "
-                    << controls::solvedText(bi, 3);
+                    << grammar.language << ": " << solved(ai, 3, Difficulty::Hard);
                 const Hint ha{1, 0, Slide::Up, ai}, hb{1, 0, Slide::Up, bi};
                 EXPECT_EQ(words(controls::hintText(ha)) == words(controls::hintText(hb)), same)
                     << grammar.language << ": " << controls::hintText(ha) << " / "
@@ -160,11 +182,79 @@ TEST_F(I18nTest, CountsTakeTheLanguagesOwnPluralForms) {
     const struct {
         int n;
         const char* count;
-    } russian[] = {{1, "1 ход;"},     {2, "2 хода;"},  {5, "5 ходов;"},
-                   {11, "11 ходов;"}, {21, "21 ход;"}, {22, "22 хода;"}};
+    } russian[] = {{1, "1 ход и"},     {2, "2 хода и"},  {5, "5 ходов и"},
+                   {11, "11 ходов и"}, {21, "21 ход и"}, {22, "22 хода и"}};
     for (const auto& r : russian) {
-        EXPECT_NE(controls::solvedText(r.n, 1).find(r.count), std::string::npos)
-            << controls::solvedText(r.n, 1);
+        EXPECT_NE(solved(r.n, 1).find(r.count), std::string::npos) << solved(r.n, 1);
+    }
+}
+
+// The caption counts the moves while playing, in the language's plural forms, and gives the
+// count once the board is solved.
+TEST_F(I18nTest, TheCaptionCountsTheMovesMade) {
+    const struct {
+        const char* language;
+        const char* none;
+        const char* one;
+        const char* two;
+    } captions[] = {
+        {"en", "Tovrin", "Tovrin - 1 move", "Tovrin - 2 moves"},
+        {"ru", "Tovrin", "Tovrin - 1 ход", "Tovrin - 2 хода"},
+        {"ja", "Tovrin", "Tovrin - 1手", "Tovrin - 2手"},
+    };
+    // Two moves from home: tile 5 up from cell 16, then tile 8 left from cell 17.
+    constexpr const char* kTwoFromHome = "1 2 3 / 4 . 6 / 7 5 8";
+    for (const auto& c : captions) {
+        i18n::setLanguage(c.language);
+        NoView view;
+        Once random;
+        StoppedClock clock;
+        Board board(view, random, clock);
+        ASSERT_TRUE(board.setLayout(kTwoFromHome));
+        EXPECT_EQ(controls::formCaption(board), c.none);
+        board.ClickCell(16);
+        EXPECT_EQ(controls::formCaption(board), c.one);
+        clock.ms += 61'500;
+        board.ClickCell(17);
+        ASSERT_TRUE(board.Closed());
+        EXPECT_EQ(controls::formCaption(board), "Tovrin - " + controls::solvedText(board));
+        EXPECT_NE(controls::solvedText(board).find("1:01"), std::string::npos)
+            << controls::solvedText(board);
+        board.Undo();
+        EXPECT_EQ(controls::formCaption(board), c.one);
+        board.Undo();
+        // Undone back to the mix: no move made, as on a fresh board.
+        EXPECT_EQ(controls::formCaption(board), c.none);
+        board.Redo();
+        board.Redo();
+        EXPECT_EQ(controls::formCaption(board), "Tovrin - " + controls::solvedText(board));
+        // Away from home instead: tile 2 down, tile 1 right.
+        Board away(view, random, clock);
+        ASSERT_TRUE(away.setLayout(kTwoFromHome));
+        away.ClickCell(6);
+        away.ClickCell(5);
+        EXPECT_EQ(controls::formCaption(away), c.two) << c.language;
+    }
+}
+
+TEST_F(I18nTest, TimesShowMinutesAndSecondsAndHoursOnlyPastAnHour) {
+    const struct {
+        std::int64_t ms;
+        const char* text;
+    } times[] = {{0, "0:00"},
+                 {999, "0:00"},
+                 {1'000, "0:01"},
+                 {59'999, "0:59"},
+                 {60'000, "1:00"},
+                 {72'400, "1:12"},
+                 {599'000, "9:59"},
+                 {3'599'999, "59:59"},
+                 {3'600'000, "1:00:00"},
+                 {3'725'000, "1:02:05"},
+                 {36'000'000, "10:00:00"},
+                 {-5, "0:00"}};
+    for (const auto& t : times) {
+        EXPECT_EQ(controls::durationText(t.ms), t.text) << t.ms;
     }
 }
 
@@ -182,27 +272,45 @@ TEST_F(I18nTest, SentencesFillTheirPlaceholdersInTheTranslationsOrder) {
             EXPECT_NE(hint.find('7'), std::string::npos) << hint;
             EXPECT_NE(hint.find("23"), std::string::npos) << hint;
         }
-        const std::string solved = controls::solvedText(31, 19);
-        EXPECT_NE(solved.find("31"), std::string::npos) << solved;
-        EXPECT_NE(solved.find("19"), std::string::npos) << solved;
+        const std::string count = solved(31, 19);
+        EXPECT_NE(count.find("31"), std::string::npos) << count;
+        EXPECT_NE(count.find("19"), std::string::npos) << count;
+        EXPECT_NE(count.find("1:12"), std::string::npos) << count;
         const std::string place = controls::cellSpokenPlace(1, 2);
         EXPECT_NE(place.find('2'), std::string::npos) << place;
         EXPECT_NE(place.find('3'), std::string::npos) << place;
         EXPECT_EQ(place.find('%'), std::string::npos) << place;
-        EXPECT_NE(controls::completionSpokenName(31, 19).find(solved), std::string::npos);
-        EXPECT_EQ(controls::solvedCaption(31, 19), "Tovrin - " + solved);
-        // A chosen difficulty is named in the count, in the count's own sentence.
-        for (const controls::DifficultyItem& item : controls::kDifficultyMenu) {
-            const std::string count = controls::solvedText(31, 19, item.difficulty);
-            if (item.inCount == nullptr) {
-                EXPECT_EQ(count, solved);
+        // A chosen difficulty is named in the count, in the count's own sentence, and a best
+        // adds one more sentence that names it again.
+        for (const Difficulty d : kDifficulties) {
+            const std::string at = solved(31, 19, d);
+            const std::string best = controls::solvedText(31, 19, d, 72'000, true);
+            EXPECT_EQ(best.rfind(at, 0), 0u) << best;
+            EXPECT_GT(best.size(), at.size() + 4) << best;
+            if (d == Difficulty::Any) {
+                EXPECT_EQ(at, count);
                 continue;
             }
-            EXPECT_NE(count.find(i18n::tr(item.inCount)), std::string::npos) << count;
-            EXPECT_NE(count.find("31"), std::string::npos) << count;
-            EXPECT_NE(count.find("19"), std::string::npos) << count;
-            EXPECT_NE(controls::completionSpokenName(31, 19, item.difficulty).find(count),
-                      std::string::npos);
+            const std::string name = i18n::tr(controls::difficultyItem(d).inCount);
+            EXPECT_NE(at.find(name), std::string::npos) << at;
+            EXPECT_NE(best.find(name, at.size()), std::string::npos) << best;
+            EXPECT_NE(at.find("31"), std::string::npos) << at;
+            EXPECT_NE(at.find("19"), std::string::npos) << at;
+            EXPECT_NE(at.find("1:12"), std::string::npos) << at;
+        }
+        NoView view;
+        Once random;
+        StoppedClock clock;
+        Board board(view, random, clock);
+        ASSERT_TRUE(board.setLayout("1 2 3 / 4 5 6 / 7 . 8"));
+        board.ClickCell(17);
+        EXPECT_NE(controls::completionSpokenName(board).find(controls::solvedText(board)),
+                  std::string::npos);
+        // The Statistics table's headers and difficulties, translated.
+        if (language != "en") {
+            for (const char* header : controls::kStatsColumns) {
+                EXPECT_STRNE(i18n::tr(header), header) << language;
+            }
         }
     }
 }
@@ -232,13 +340,9 @@ TEST_F(I18nTest, AccessKeysAreLettersOfTheirCaptionsAndUnique) {
     const std::vector<const char*> window = {controls::kMenuGame, controls::kCmdMix.caption,
                                              controls::kCmdExit.caption};
     std::vector<const char*> menu;
-    for (const controls::MenuItem* item : controls::kGameMenu) {
-        menu.push_back(item->caption);
-    }
-    for (const controls::DifficultyItem& item : controls::kDifficultyMenu) {
+    for (const controls::MenuItem& item : controls::kGameMenu) {
         menu.push_back(item.caption);
     }
-    menu.push_back(controls::kMnuSound.caption);
     for (const std::string_view language : i18n::languages()) {
         i18n::setLanguage(language);
         for (const auto& group : {window, menu}) {

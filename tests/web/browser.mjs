@@ -279,17 +279,38 @@ export async function cells(page) {
 const pictureNames = new WeakMap();
 export function parse(label, texts = en) {
   if (!pictureNames.has(texts)) {
-    const names = new Map(texts.cells.map((name, k) => [name, k]));
-    // The mark carries the count of the moves that solved the board.
-    for (const solved of texts.solved) names.set(solved.mark, 17);
-    pictureNames.set(texts, names);
+    pictureNames.set(texts, new Map(texts.cells.map((name, k) => [name, k])));
   }
   let k = pictureNames.get(texts).get(label);
-  // A count no shortest solution made.
-  if (k === undefined && label.startsWith(texts.cells[17])) k = 17;
+  // The mark carries the count of the game that solved the board.
+  if (k === undefined && label.startsWith(texts.solvedMark[0]) &&
+      label.endsWith(texts.solvedMark[1])) {
+    k = 17;
+  }
   assert.ok(k !== undefined, `a cell named "${label}"`);
   if (k === 0 || k === 17) return {blank: true, mark: k === 17};
   return {tile: (k + 1) >> 1, axis: k % 2 === 1 ? HORIZONTAL : VERTICAL};
+}
+
+// The count of a board solved in `moves` moves, the fewest as many, after a mix of `difficulty`
+// (its stored name), with its best-yet sentence where `best`: {text, caption, mark}, the count
+// alone, on the title strip and in the completion mark's name. Each is the text itself where
+// `duration` gives the time ("1:05"), else a pattern that takes any time.
+export function solvedCount(texts, moves, {difficulty = 'any', best = false, duration = null} = {}) {
+  const [plain, withBest] = texts.solved[difficulty][moves];
+  const [before, after] = (best ? withBest : plain).split(texts.zeroDuration);
+  const escape = text => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+  const make = (head, tail) => (duration === null
+    ? new RegExp(`^${escape(head + before)}\\d+(:\\d\\d){1,2}${escape(after + tail)}$`)
+    : `${head}${before}${duration}${after}${tail}`);
+  return {text: make('', ''), caption: make(...texts.solvedCaption),
+          mark: make(...texts.solvedMark)};
+}
+
+// `actual` is the text expected, or matches its pattern.
+export function expectText(actual, expected, what) {
+  if (expected instanceof RegExp) assert.match(actual, expected, what);
+  else assert.equal(actual, expected, what);
 }
 
 // A cell's name for what the model says it holds.
@@ -443,8 +464,8 @@ export const focusedName = page => page.evaluate(() => {
   const e = document.activeElement;
   return e?.getAttribute('aria-label') ?? e?.textContent ?? '';
 });
-// The Game menu's items as they can act now, in the desktop test's shorthand: "U-HS" has
-// everything but Redo.
+// The Game menu's commands as they can act now, in the desktop test's shorthand: "U-HSS" has
+// everything but Redo (the last S is Statistics).
 export const commandsOn = page => page.$$eval('[role=menu] [role=menuitem]', items => items.map(
     i => (i.getAttribute('aria-disabled') === 'true' ? '-' : i.getAttribute('aria-label')[0]))
     .join(''));

@@ -10,8 +10,8 @@ import {execFileSync} from 'node:child_process';
 
 import {solve} from './model.mjs';
 import {
-  accessibilityTree, browser, cellCentre, close, DESKTOP, flatten, focusedName, menuShown, open,
-  readModel, table, TWIPS, useBrowser,
+  accessibilityTree, browser, cellCentre, close, DESKTOP, expectText, flatten, focusedName, menuShown,
+  open, readModel, solvedCount, table, TWIPS, useBrowser,
 } from './browser.mjs';
 
 useBrowser(170);
@@ -249,7 +249,7 @@ for (const c of CASES) {
     await press(page, texts, texts.game.key, {alt: true});
     assert.ok(await menuShown(page), `Alt+${texts.game.key} opens the Game menu`);
     const menu = flatten(await accessibilityTree(page)).find(n => n.role === 'menu');
-    const items = [...texts.items, ...texts.difficulties, texts.sound];
+    const items = texts.items;
     assert.deepEqual(menu.children.filter(n => n.role !== 'separator').map(n => n.name),
                      items.map(item => item.plain));
     expectKeys(await captions(page, '[role=menu] > * > span:first-child'), items, 'the Game menu');
@@ -266,10 +266,11 @@ for (const c of CASES) {
       const cell = await cellCentre(page, r, col);
       await page.mouse.click(cell.x, cell.y);
     }
-    const solved = texts.solved[path.length];
-    assert.equal(await page.title(), solved.caption);
-    assert.equal(await page.getByRole('heading', {level: 1}).textContent(), solved.caption);
-    assert.equal(await page.$eval('button[data-cell="17"]', b => b.ariaLabel), solved.mark);
+    // Hint was used: no best yet.
+    const solved = solvedCount(texts, path.length);
+    expectText(await page.title(), solved.caption, 'the page\'s title');
+    assert.equal(await page.getByRole('heading', {level: 1}).textContent(), await page.title());
+    expectText(await page.$eval('button[data-cell="17"]', b => b.ariaLabel), solved.mark, 'mark');
     assert.ok((await readModel(page, texts)).solved());
 
     // The dialog.

@@ -15,12 +15,14 @@ import {HORIZONTAL, Model, solve, VERTICAL} from './model.mjs';
 import {decodePng, pixelAt} from './png.mjs';
 import {
   accessibilityTree, APP_FILES, audit, beeps, CELL_BUTTONS, cellCentre, cells, close, commandsOn,
-  comparePictures, DESKTOP, expectBoard, flatten, focusedName, menuShown, open, out, pagePath, places,
-  random, readModel, renderTree, serve, table, testSeed, TWIPS, useBrowser, en, cellName,
+  comparePictures, DESKTOP, expectBoard, expectText, flatten, focusedName, menuShown, open, out,
+  pagePath, places, random, readModel, renderTree, serve, solvedCount, table, testSeed, TWIPS,
+  useBrowser, en, cellName,
 } from './browser.mjs';
 
 // The Game menu's items by their English names.
 const [UNDO, REDO, HINT, SOLVE] = en.items.map(item => item.plain);
+const STATISTICS = en.statistics.plain;
 // Alt with the access keys of Mix, Exit and Game, and the Game menu's keys, in English.
 const [ALT_MIX, ALT_EXIT, ALT_GAME] = [en.mix, en.exit, en.game].map(c => `Alt+${c.key}`);
 const [KEY_REDO, KEY_HINT, KEY_SOLVE] = [1, 2, 3].map(i => en.items[i].key);
@@ -512,8 +514,9 @@ test('help: the Game menu stands right of Author, opens from the mouse and the k
     e.getAttribute('aria-label'), e.textContent, e.getAttribute('aria-keyshortcuts') ?? '']));
   assert.deepEqual(items, [[UNDO, `${UNDO}Ctrl+Z`, 'Control+Z'],
                            [REDO, `${REDO}Ctrl+Y`, 'Control+Y Control+Shift+Z'],
-                           [HINT, `${HINT}Ctrl+H`, 'Control+H'], [SOLVE, SOLVE, '']]);
-  assert.equal(await commandsOn(page), '--HS', 'nothing to undo or redo after a mix');
+                           [HINT, `${HINT}Ctrl+H`, 'Control+H'], [SOLVE, SOLVE, ''],
+                           [STATISTICS, STATISTICS, '']]);
+  assert.equal(await commandsOn(page), '--HSS', 'nothing to undo or redo after a mix');
   assert.equal(await focusedName(page), HINT);
   const box = await page.getByRole('menu').boundingBox();
   assert.ok(Math.abs(box.x - g.x) < 1 && box.y >= g.y + g.height - 1, 'the menu drops below Game');
@@ -525,7 +528,7 @@ test('help: the Game menu stands right of Author, opens from the mouse and the k
                    [`menuitem ${UNDO} disabled`, `menuitem ${REDO} disabled`, `menuitem ${HINT}`,
                     `menuitem ${SOLVE}`, 'separator ',
                     ...en.difficulties.map(d => `menuitemradio ${d.plain}`), 'separator ',
-                    `menuitemcheckbox ${en.sound.plain}`]);
+                    `menuitemcheckbox ${en.sound.plain}`, 'separator ', `menuitem ${STATISTICS}`]);
   await audit(page, 'with the Game menu open');
   // A greyed item does nothing, and the menu stays.
   await page.getByRole('menuitem', {name: UNDO}).click({force: true});
@@ -545,7 +548,7 @@ test('help: the Game menu stands right of Author, opens from the mouse and the k
   }
   // Round the ends, past the separators.
   assert.deepEqual(walked, [SOLVE, en.difficulties[0].plain, SOLVE, HINT, REDO, UNDO,
-                            en.sound.plain, UNDO]);
+                            STATISTICS, UNDO]);
   const model = await readModel(page);
   await page.keyboard.press('Enter'); // on greyed Undo
   await page.keyboard.press('ArrowLeft'); // no tile moves while the menu is open
@@ -588,7 +591,7 @@ test('help: Undo and Redo walk the moves back and forth by key and by menu, and 
     window.addEventListener('keydown', event => window.__keys.push(event), true);
   });
   const boards = [start, ...await playMoves(page, new Model(start.grid), 5)];
-  assert.equal(await commandsOn(page), 'U-HS');
+  assert.equal(await commandsOn(page), 'U-HSS');
 
   // Back to the mix: Ctrl+Z, twice through the menu.
   for (let i = boards.length - 2; i >= 0; --i) {
@@ -600,7 +603,7 @@ test('help: Undo and Redo walk the moves back and forth by key and by menu, and 
     }
     await expectBoard(page, boards[i], `undone to move ${i}`);
   }
-  assert.equal(await commandsOn(page), '-RHS');
+  assert.equal(await commandsOn(page), '-RHSS');
   await page.keyboard.press('Control+z');
   await expectBoard(page, start, 'nothing more to undo');
   assert.deepEqual(comparePictures(decodePng(await page.screenshot()), await cells(page), 1), []);
@@ -610,12 +613,12 @@ test('help: Undo and Redo walk the moves back and forth by key and by menu, and 
     for (const key of redo[i % 3].split(' ')) await page.keyboard.press(key);
     await expectBoard(page, boards[i], `redone to move ${i}`);
   }
-  assert.equal(await commandsOn(page), 'U-HS');
+  assert.equal(await commandsOn(page), 'U-HSS');
   await page.keyboard.press('Control+z');
   await page.keyboard.press('Control+z');
   const model = new Model(boards[boards.length - 3].grid);
   await playMoves(page, model, 1);
-  assert.equal(await commandsOn(page), 'U-HS', 'a new move forgets what Redo would replay');
+  assert.equal(await commandsOn(page), 'U-HSS', 'a new move forgets what Redo would replay');
   await page.keyboard.press('Control+y');
   await expectBoard(page, model, 'no redo after a new move');
   assert.equal(await beeps(page), 0);
@@ -719,20 +722,24 @@ test('help: Solve plays a shortest solution to the completion mark, whose count 
   await page.getByRole('menuitem', {name: en.game.plain}).click();
   await page.getByRole('menuitem', {name: SOLVE}).click();
   assert.ok(!(await menuShown(page)));
-  assert.match(await commandsOn(page), /^.-H-$/, 'Solve greyed while it plays');
-  await page.waitForFunction(name => document.title !== name, table.caption,
+  assert.match(await commandsOn(page), /^.-H-S$/, 'Solve greyed while it plays');
+  // Closed: the top-left cell takes no more clicks.
+  await page.waitForFunction(() => document.querySelector('button[data-cell="5"]').disabled, null,
                              {timeout: 60 * 330 + 5000});
-  const {caption, mark: markName} = en.solved[distance];
+  // Solve is help: no best yet.
+  const {caption, mark: markName} = solvedCount(en, distance);
   const strip = page.getByRole('heading', {level: 1});
-  assert.deepEqual([await page.title(), await strip.textContent()], [caption, caption]);
-  assert.ok(await strip.evaluate(e => e.scrollWidth <= e.clientWidth), 'the count shows in full');
+  expectText(await page.title(), caption, 'the page\'s title');
+  assert.equal(await strip.textContent(), await page.title(), 'the title strip');
+  assert.ok(await strip.evaluate(e => e.scrollWidth <= e.clientWidth &&
+                                      e.scrollHeight <= e.clientHeight), 'the count shows in full');
   const home = [[1, 2, 3], [4, 5, 6], [7, 8, null]].map((r, i) => r.map(
       (t, j) => t && {tile: t, axis: (i + j) % 2 ? VERTICAL : HORIZONTAL}));
   const solved = new Model(home, true);
   await expectBoard(page, solved, 'solved by Solve');
   const mark = await page.$eval('button[data-cell="17"]', b => b.getAttribute('aria-label'));
-  assert.equal(mark, markName);
-  assert.equal(await commandsOn(page), 'U---');
+  expectText(mark, markName, 'the completion mark');
+  assert.equal(await commandsOn(page), 'U---S');
   assert.deepEqual(await places(page), before, 'the count moves nothing');
   fs.writeFileSync(path.join(out, 'solved.png'), await page.screenshot());
   assert.equal(await beeps(page), 0);
@@ -742,11 +749,12 @@ test('help: Solve plays a shortest solution to the completion mark, whose count 
   const opened = await readModel(page);
   assert.ok(!opened.closed && !opened.solved());
   await expectBoard(page, opened, 'the solving move undone');
-  assert.deepEqual([await page.title(), await strip.textContent()], [table.caption, table.caption]);
-  assert.equal(await commandsOn(page), 'URHS');
+  assert.deepEqual([await page.title(), await strip.textContent()],
+                   [en.moves[distance - 1], en.moves[distance - 1]], 'the moves made, counted');
+  assert.equal(await commandsOn(page), 'URHSS');
   await page.keyboard.press('Control+y');
   await expectBoard(page, solved, 'redone');
-  assert.equal(await page.title(), caption);
+  expectText(await page.title(), caption, 'redone');
   await page.keyboard.press(ALT_MIX);
   assert.deepEqual([await page.title(), await strip.textContent()], [table.caption, table.caption]);
 
@@ -779,7 +787,7 @@ test('help: Solve plays a shortest solution to the completion mark, whose count 
       await page.keyboard.press('Escape');
       await page.getByRole('dialog').waitFor({state: 'detached'});
     }
-    assert.match(await commandsOn(page), /S$/, `${how}: Solve can start again`);
+    assert.match(await commandsOn(page), /^...S/, `${how}: Solve can start again`);
   }
   await close(session);
 });

@@ -33,6 +33,9 @@ export const PHONES = [
   {name: '640x360@3', width: 640, height: 360, ratio: 3},
 ];
 
+// A count on the title strip, whatever the moves, the time and the fewest, a best or not.
+const SOLVED = /^Tovrin - Solved in \d+ moves? and \d+:\d\d; the fewest was \d+(\. Your best yet\.)?$/;
+
 const openPhone = (phone, options = {}) => open({
   ratio: phone.ratio, viewport: {width: phone.width, height: phone.height}, isMobile: true,
   hasTouch: true, ...options});
@@ -266,7 +269,7 @@ for (const phone of PHONES) {
     assert.ok(model.solved() && model.closed);
     await expectBoard(page, model, `${what}: solved by ${path_.length} taps`);
     const strip = page.getByRole('heading', {level: 1});
-    assert.match(await strip.textContent(), /Solved in \d+ moves?; the fewest was \d+$/);
+    assert.match(await strip.textContent(), SOLVED);
     assert.ok(await strip.evaluate(e => e.scrollHeight <= e.clientHeight &&
                                         e.scrollWidth <= e.clientWidth),
               `${what}: the count shows in full`);
@@ -335,9 +338,9 @@ test('phone state: a reload brings back the board, the way back and forth, and a
       await command(page, 'Undo');
       assert.equal((await readModel(page)).layout(), boards[i], `Undo to move ${i}`);
     }
-    assert.equal(await commandsOn(page), '-RHS');
+    assert.equal(await commandsOn(page), '-RHSS');
     await reload(page);
-    assert.equal(await commandsOn(page), '-RHS', 'Redo kept at the start of the path');
+    assert.equal(await commandsOn(page), '-RHSS', 'Redo kept at the start of the path');
     await command(page, 'Redo');
     assert.equal((await readModel(page)).layout(), boards[1]);
 
@@ -349,7 +352,7 @@ test('phone state: a reload brings back the board, the way back and forth, and a
       assert.equal(model.click(row, column), 'move');
     }
     const solved = await seen(page);
-    assert.match(solved.strip, /Solved in \d+ moves?; the fewest was \d+$/);
+    assert.match(solved.strip, SOLVED);
     assert.ok(solved.cells.filter(c => c.endsWith(' off')).length >= 6, 'the board is closed');
     await reload(page);
     assert.deepEqual(await seen(page), solved, 'the same solved game after a reload');
@@ -399,7 +402,7 @@ test('phone state: a new tab starts a new mix, and a stored game that is no game
     await other.goto(url);
     await other.locator(CELL_BUTTONS).first().waitFor();
     assert.notEqual((await readModel(other)).layout(), first.layout(), 'a new tab, a new mix');
-    assert.equal(await commandsOn(other), '--HS');
+    assert.equal(await commandsOn(other), '--HSS');
     await other.close();
 
     // Made from what the page keeps: cut short, another version, two tiles swapped so the moves
@@ -426,7 +429,7 @@ test('phone state: a new tab starts a new mix, and a stored game that is no game
       const now = await readModel(page);
       assert.notEqual(now.layout(), before, `${what}: a fresh mix`);
       assert.ok(!now.solved(), what);
-      assert.equal(await commandsOn(page), '--HS', `${what}: nothing to undo`);
+      assert.equal(await commandsOn(page), '--HSS', `${what}: nothing to undo`);
       assert.notEqual(await kept(page), value, `${what}: the new game is kept in its place`);
     }
     await close(session); // no console error from any of them

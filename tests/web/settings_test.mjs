@@ -9,8 +9,8 @@ import assert from 'node:assert/strict';
 
 import {distancesHome, Model} from './model.mjs';
 import {
-  accessibilityTree, audit, beeps, CELL_BUTTONS, cellCentre, close, en, flatten, menuShown, open,
-  pageUrl, readModel, table, useBrowser, watch,
+  accessibilityTree, audit, beeps, CELL_BUTTONS, cellCentre, close, en, expectText, flatten,
+  menuShown, open, pageUrl, readModel, solvedCount, table, useBrowser, watch,
 } from './browser.mjs';
 
 useBrowser(170);
@@ -119,8 +119,8 @@ test('difficulty: each difficulty, chosen by mouse, access key or arrows, mixes 
   const items = menu.children.filter(n => n.role !== 'separator');
   assert.deepEqual(menu.children.map(n => n.role), [
     'menuitem', 'menuitem', 'menuitem', 'menuitem', 'separator', ...en.difficulties.map(
-        () => 'menuitemradio'), 'separator', 'menuitemcheckbox']);
-  assert.deepEqual(items.slice(4).map(n => `${n.name} ${n.checked}`), [
+        () => 'menuitemradio'), 'separator', 'menuitemcheckbox', 'separator', 'menuitem']);
+  assert.deepEqual(items.slice(4, -1).map(n => `${n.name} ${n.checked}`), [
     ...en.difficulties.map(d => `${d.plain} ${d === ITEMS.easy ? 'true' : 'false'}`),
     `${en.sound.plain} true`]);
   await audit(page, 'with the difficulty and Sound items');
@@ -130,12 +130,15 @@ test('difficulty: each difficulty, chosen by mouse, access key or arrows, mixes 
   const d = distance((await readModel(page)).layout());
   await page.getByRole('menuitem', {name: en.game.plain}).click();
   await page.getByRole('menuitem', {name: en.items[3].plain}).click();
-  await page.waitForFunction(name => document.title !== name, table.caption,
+  await page.waitForFunction(() => document.querySelector('button[data-cell="5"]').disabled, null,
                              {timeout: 20 * 330 + 5000});
-  assert.equal(await page.title(), en.solvedAfter.easy[d]);
+  // Solve is help: no best yet.
+  const {caption} = solvedCount(en, d, {difficulty: 'easy'});
+  expectText(await page.title(), caption, 'the count');
+  const count = await page.title();
   await page.reload();
   await page.locator(CELL_BUTTONS).first().waitFor();
-  assert.equal(await page.title(), en.solvedAfter.easy[d], 'the count after a reload');
+  assert.equal(await page.title(), count, 'the count after a reload');
   await close(session);
 });
 

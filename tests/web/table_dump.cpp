@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -32,6 +33,26 @@ void rect(const char* name, controls::Rect r) {
 }
 
 using testing::jsonQuoted;
+
+// A board that shows nothing, on a clock that stands still, for the texts a real game gives.
+class QuietView final : public CellView {
+public:
+    void showPicture(Cell, Picture) override {}
+    void setCellEnabled(Cell, bool) override {}
+    void beep() override {}
+};
+class StillClock final : public Clock {
+public:
+    std::int64_t nowMs() override { return 0; }
+};
+
+std::string jsonList(const std::vector<std::string>& values) {
+    std::string list;
+    for (const std::string& value : values) {
+        list += (list.empty() ? "[" : ",") + value;
+    }
+    return list.empty() ? "[]" : list + "]";
+}
 
 std::string utf8(char32_t c) {
     std::string out;
@@ -63,8 +84,46 @@ std::string captioned(const char* english) {
            ",\"key\":" + jsonQuoted(key ? utf8(key) : "") + "}";
 }
 
+// Where a solved count stands in the caption and in the completion mark's name, as the texts
+// before and after it, from a board solved by one move.
+void solvedComposition() {
+    QuietView view;
+    ClockRandom random;
+    StillClock clock;
+    Board board(view, random, clock);
+    board.setLayout("1 2 3 / 4 5 6 / 7 . 8");
+    board.ClickCell(board.GetHint()->cell);
+    const std::string count = controls::solvedText(board);
+    for (const auto& [name, whole] :
+         {std::pair{"solvedCaption", controls::formCaption(board)},
+          std::pair{"solvedMark", controls::completionSpokenName(board)}}) {
+        const std::size_t at = whole.find(count);
+        std::printf("\"%s\":[%s,%s],", name, jsonQuoted(whole.substr(0, at)).c_str(),
+                    jsonQuoted(whole.substr(at + count.size())).c_str());
+    }
+}
+
+// The caption after each count of moves from a mix, none to `longest` - 1, along a shortest
+// solution from one of the farthest layouts.
+void movesCaptions(int longest) {
+    QuietView view;
+    ClockRandom random;
+    StillClock clock;
+    Board board(view, random, clock);
+    const std::vector<std::uint8_t>& distances = distanceTable();
+    const auto farthest = std::max_element(distances.begin(), distances.end());
+    board.setLayout(layoutText(layoutAt(static_cast<int>(farthest - distances.begin()))));
+    std::vector<std::string> captions;
+    for (int n = 0; n < longest; ++n) {
+        captions.push_back(jsonQuoted(controls::formCaption(board)));
+        board.ClickCell(board.GetHint()->cell);
+    }
+    std::printf("\"moves\":%s,", jsonList(captions).c_str());
+}
+
 // The texts of the language set. The counts of a solved board run over every count that Solve
-// can show, the fewest as many as the moves.
+// can show, the fewest as many as the moves, at each difficulty, without a best and with one,
+// their time 0:00 (zeroDuration).
 void texts(int longest) {
     using namespace controls;
     const auto field = [](const char* name, const std::string& value) {
@@ -76,18 +135,45 @@ void texts(int longest) {
     field("game", captioned(kMenuGame));
     field("mix", captioned(kCmdMix.caption));
     field("exit", captioned(kCmdExit.caption));
-    std::string items;
-    for (const MenuItem* item : kGameMenu) {
-        items += (items.empty() ? "[" : ",") + captioned(item->caption);
+    // The Game menu in order: each item with its name, kind and whether a separator goes before
+    // it; then the difficulties, Sound and Statistics on their own.
+    std::vector<std::string> items, difficulties;
+    for (const MenuItem& item : kGameMenu) {
+        std::string entry = captioned(item.caption);
+        entry.pop_back();
+        constexpr const char* kKinds[] = {"menuitem", "menuitemradio", "menuitemcheckbox"};
+        entry += ",\"name\":" + jsonQuoted(item.name) +
+                 ",\"role\":" + jsonQuoted(kKinds[static_cast<int>(item.kind)]) +
+                 ",\"separatorBefore\":" + (item.separatorBefore ? "true" : "false") + "}";
+        items.push_back(entry);
+        if (item.command == GameCommand::Difficulty) {
+            difficulties.push_back(captioned(item.caption));
+        }
     }
-    field("items", items + "]");
-    // The difficulties in kDifficultyMenu's order, then Sound, as the Game menu shows them.
-    std::string difficulties;
-    for (const DifficultyItem& item : kDifficultyMenu) {
-        difficulties += (difficulties.empty() ? "[" : ",") + captioned(item.caption);
-    }
-    field("difficulties", difficulties + "]");
+    field("items", jsonList(items));
+    field("difficulties", jsonList(difficulties));
     field("sound", captioned(kMnuSound.caption));
+    field("statistics", captioned(kMnuStatistics.caption));
+    // The Statistics dialog: its title, the headers, the buttons, the question, and the table
+    // of empty records, row by row.
+    std::vector<std::string> columns, rows;
+    for (const char* column : kStatsColumns) {
+        columns.push_back(jsonQuoted(i18n::tr(column)));
+    }
+    const score::Records none;
+    for (int row = 0; row < static_cast<int>(kDifficulties.size()); ++row) {
+        std::vector<std::string> cells;
+        for (int column = 0; column < kStatsColumnCount; ++column) {
+            cells.push_back(jsonQuoted(statsCell(none, row, column)));
+        }
+        rows.push_back(jsonList(cells));
+    }
+    std::printf("\"stats\":{\"caption\":%s,\"columns\":%s,\"empty\":%s,\"ok\":%s,"
+                "\"reset\":%s,\"question\":%s,\"yes\":%s,\"no\":%s},",
+                jsonQuoted(i18n::tr(kStatsCaption)).c_str(), jsonList(columns).c_str(),
+                jsonList(rows).c_str(), jsonQuoted(kCmdStatsOK.caption).c_str(),
+                captioned(kCmdReset.caption).c_str(), jsonQuoted(i18n::tr(kResetQuestion)).c_str(),
+                captioned(kResetYes).c_str(), captioned(kResetNo).c_str());
     std::string cells;
     for (int k = 0; k < kPictureCount; ++k) {
         cells += (k == 0 ? "[" : ",") + jsonQuoted(cellSpokenName(k));
@@ -121,23 +207,19 @@ void texts(int longest) {
         }
     }
     std::printf("},");
-    std::printf("\"solved\":[");
-    for (int n = 0; n <= longest; ++n) {
-        std::printf("%s{\"text\":%s,\"caption\":%s,\"mark\":%s}", n == 0 ? "" : ",",
-                    jsonQuoted(solvedText(n, n)).c_str(), jsonQuoted(solvedCaption(n, n)).c_str(),
-                    jsonQuoted(completionSpokenName(n, n)).c_str());
-    }
-    std::printf("],");
-    // The same counts after a mix of a difficulty, by its stored name: "(Easy)" at the end.
-    std::printf("\"solvedAfter\":{");
-    for (const DifficultyItem& item : kDifficultyMenu) {
-        std::printf("%s%s:[", item.difficulty == kDifficulties[0] ? "" : ",",
-                    jsonQuoted(settings::difficultyText(item.difficulty)).c_str());
+    movesCaptions(longest);
+    solvedComposition();
+    field("zeroDuration", jsonQuoted(durationText(0)));
+    // By the difficulty's stored name, then the count: [without a best, with one].
+    std::printf("\"solved\":{");
+    for (const Difficulty d : kDifficulties) {
+        std::vector<std::string> counts;
         for (int n = 0; n <= longest; ++n) {
-            std::printf("%s%s", n == 0 ? "" : ",",
-                        jsonQuoted(solvedCaption(n, n, item.difficulty)).c_str());
+            counts.push_back("[" + jsonQuoted(solvedText(n, n, d, 0, false)) + "," +
+                             jsonQuoted(solvedText(n, n, d, 0, true)) + "]");
         }
-        std::printf("]");
+        std::printf("%s%s:%s", d == kDifficulties[0] ? "" : ",",
+                    jsonQuoted(settings::difficultyText(d)).c_str(), jsonList(counts).c_str());
     }
     std::printf("}");
 }
@@ -146,17 +228,22 @@ void texts(int longest) {
 // the distances home each difficulty's mix gives
 // for each cell of the empty one: {"easy": {"5": [low, high], ...}, ...}.
 void settingsAndRanges() {
-    std::printf("\"settings\":{\"difficultyKey\":%s,\"soundKey\":%s,\"difficulties\":[",
+    std::printf("\"settings\":{\"difficultyKey\":%s,\"soundKey\":%s,\"recordsKey\":%s,"
+                "\"difficulties\":[",
                 jsonQuoted(settings::kDifficultyKey).c_str(),
-                jsonQuoted(settings::kSoundKey).c_str());
+                jsonQuoted(settings::kSoundKey).c_str(), jsonQuoted(score::kRecordsKey).c_str());
     for (const Difficulty d : kDifficulties) {
         std::printf("%s%s", d == kDifficulties[0] ? "" : ",",
                     jsonQuoted(settings::difficultyText(d)).c_str());
     }
     std::printf("],\"menu\":[");
-    for (const controls::DifficultyItem& item : controls::kDifficultyMenu) {
-        std::printf("%s%s", &item == controls::kDifficultyMenu ? "" : ",",
-                    jsonQuoted(settings::difficultyText(item.difficulty)).c_str());
+    bool firstItem = true;
+    for (const controls::MenuItem& item : controls::kGameMenu) {
+        if (item.command == controls::GameCommand::Difficulty) {
+            std::printf("%s%s", firstItem ? "" : ",",
+                        jsonQuoted(settings::difficultyText(item.difficulty)).c_str());
+            firstItem = false;
+        }
     }
     std::printf("],\"sound\":[%s,%s],\"defaultDifficulty\":%s,\"defaultSound\":%s},",
                 jsonQuoted(settings::soundText(true)).c_str(),

@@ -48,6 +48,7 @@ void tovrin_dom_set_title(const char* title);
 int tovrin_dom_languages_length();
 void tovrin_dom_languages_read(char* out, int size);
 void tovrin_dom_set_page_language(const char* tag);
+int tovrin_dom_visible();
 }
 
 namespace tovrin::web {
@@ -69,6 +70,10 @@ std::function<bool(const KeyPress&)>& keyHandler() {
 }
 std::function<void()>& redrawHandler() {
     static std::function<void()> handler;
+    return handler;
+}
+std::function<void(bool)>& visibleHandler() {
+    static std::function<void(bool)> handler;
     return handler;
 }
 std::function<void(Element)>& pressHandler() {
@@ -304,6 +309,14 @@ void onRedraw(std::function<void()> handler) {
     redrawHandler() = std::move(handler);
 }
 
+bool pageVisible() {
+    return tovrin_dom_visible() != 0;
+}
+
+void onVisible(std::function<void(bool)> handler) {
+    visibleHandler() = std::move(handler);
+}
+
 void onSwipe(std::function<bool(Element, double, double)> handler) {
     swipeHandler() = std::move(handler);
 }
@@ -382,6 +395,13 @@ EMSCRIPTEN_KEEPALIVE void tovrin_timer(int id) {
         // A copy: the handler may stop its own timer.
         const std::function<void()> handler = found->second;
         handler();
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void tovrin_visible(int visible) {
+    if (visibleHandler()) {
+        const std::function<void(bool)> handler = visibleHandler();
+        handler(visible != 0);
     }
 }
 

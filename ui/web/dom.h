@@ -41,7 +41,7 @@ void focus(Element e);
 Element focused();
 // The element's laid-out width in twips.
 int widthTwips(Element e);
-// Whether the text of `e` is wider than its box.
+// Whether the text of `e` is wider or taller than its box.
 bool overflows(Element e);
 // Whether `inner` is `outer` or lies within it.
 bool contains(Element outer, Element inner);
@@ -114,6 +114,11 @@ void onKey(std::function<bool(const KeyPress&)> handler);
 // The device-pixel ratio or the page's place in the window changed: pictures must be drawn
 // again on whole device pixels.
 void onRedraw(std::function<void()> handler);
+// Whether the page can be seen now: not a tab in the background, nor a locked phone's.
+bool pageVisible();
+// The page was hidden or shown again; also hidden (false) as the page is left or reloaded, the
+// last moment to keep anything.
+void onVisible(std::function<void(bool visible)> handler);
 
 // Calls `handler` every `ms` milliseconds until stopTimer(id); returns id, never 0.
 int startTimer(int ms, std::function<void()> handler);

@@ -207,6 +207,16 @@ mergeInto(LibraryManager.library, {
             'change', function () { redraw(); watchRatio(); }, {once: true});
       };
       watchRatio();
+      // A hidden page's game stops its time; a page left, or reloaded, keeps its game first.
+      document.addEventListener('visibilitychange', function () {
+        _tovrin_visible(document.hidden ? 0 : 1);
+      });
+      window.addEventListener('pagehide', function () { _tovrin_visible(0); });
+      window.addEventListener('pageshow', function (event) {
+        if (event.persisted) {
+          _tovrin_visible(document.hidden ? 0 : 1);
+        }
+      });
     },
   },
 
@@ -302,7 +312,7 @@ mergeInto(LibraryManager.library, {
   tovrin_dom_overflows__deps: ['$face'],
   tovrin_dom_overflows: function (handle) {
     const e = face.element(handle);
-    return e.scrollWidth > e.clientWidth ? 1 : 0;
+    return e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight ? 1 : 0;
   },
 
   tovrin_dom_drop_below__deps: ['$face'],
@@ -510,6 +520,10 @@ mergeInto(LibraryManager.library, {
   tovrin_dom_languages_read__deps: ['$languages'],
   tovrin_dom_languages_read: function (out, size) {
     stringToUTF8(languages(), out, size);
+  },
+
+  tovrin_dom_visible: function () {
+    return document.hidden ? 0 : 1;
   },
 
   tovrin_dom_set_page_language: function (tag) {

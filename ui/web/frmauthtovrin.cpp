@@ -37,6 +37,16 @@ Element boldLabel(const controls::Label& control, const char* caption, const cha
 
 } // namespace
 
+void dialogFace(Element dialog) {
+    const auto face = controls::kAuthFace;
+    setStyle(dialog, "background-color",
+             "rgb(" + std::to_string(face[0]) + ", " + std::to_string(face[1]) + ", " +
+                 std::to_string(face[2]) + ")");
+    setStyle(dialog, "font-family", fontFamily(controls::kAuthFontFamily));
+    setStyle(dialog, "font-size", points(controls::kAuthFontPoints));
+    setCursor(dialog, authorCursorImage(), kAuthorCursorHotX, kAuthorCursorHotY);
+}
+
 FrmAuthTovrin::FrmAuthTovrin(std::function<void()> onClose, bool phone)
     : onClose_(std::move(onClose)) {
     dialog_ = create("dialog", 0, "author");
@@ -44,13 +54,7 @@ FrmAuthTovrin::FrmAuthTovrin(std::function<void()> onClose, bool phone)
     if (!phone) {
         sizeTwips(dialog_, controls::kAuthClientWidth, controls::kAuthClientHeight);
     }
-    const auto face = controls::kAuthFace;
-    setStyle(dialog_, "background-color",
-             "rgb(" + std::to_string(face[0]) + ", " + std::to_string(face[1]) + ", " +
-                 std::to_string(face[2]) + ")");
-    setStyle(dialog_, "font-family", fontFamily(controls::kAuthFontFamily));
-    setStyle(dialog_, "font-size", points(controls::kAuthFontPoints));
-    setCursor(dialog_, authorCursorImage(), kAuthorCursorHotX, kAuthorCursorHotY);
+    dialogFace(dialog_);
 
     CmdOK = create("button", dialog_, "ok");
     setAttribute(CmdOK, "type", "button");

@@ -8,6 +8,9 @@
 
 namespace tovrin::web {
 
+// The author dialog's face, font and cursor, which the game's other dialogs share.
+void dialogFace(Element dialog);
+
 class FrmAuthTovrin {
 public:
     // Opens the dialog modal over the page, which takes no input until it closes; `onClose`

@@ -15,6 +15,7 @@ constexpr const char* kGameKey = "tovrin.game";
 // Where the browser keeps the two settings across visits.
 const std::string kDifficultySetting = std::string("tovrin.") + settings::kDifficultyKey;
 const std::string kSoundSetting = std::string("tovrin.") + settings::kSoundKey;
+const std::string kRecordsSetting = std::string("tovrin.") + score::kRecordsKey;
 // A refused move's buzz, where the browser can.
 constexpr int kRefusedVibrationMs = 40;
 
@@ -82,34 +83,30 @@ FrmTovrin::FrmTovrin(std::function<void()> onExit) : onExit_(std::move(onExit)) 
     setAttribute(gamePopup_, "id", std::string(controls::kMenuGameName) + "Items");
     setHidden(gamePopup_, true);
     for (std::size_t i = 0; i < menuItems_.size(); ++i) {
-        if (i == kCommandCount || i == kSoundItem) {
+        const controls::MenuItem& item = controls::kGameMenu[i];
+        if (item.separatorBefore) {
             setAttribute(create("div", gamePopup_, "separator"), "role", "separator");
         }
-        const controls::MenuItem* item = i < kCommandCount ? controls::kGameMenu[i] : nullptr;
-        const char* caption = itemCaption(i);
         const Element entry = create("button", gamePopup_, "item");
         setAttribute(entry, "type", "button");
         setAttribute(entry, "role",
-                     item != nullptr   ? "menuitem"
-                     : i == kSoundItem ? "menuitemcheckbox"
-                                       : "menuitemradio");
+                     item.kind == controls::MenuKind::Radio   ? "menuitemradio"
+                     : item.kind == controls::MenuKind::Check ? "menuitemcheckbox"
+                                                              : "menuitem");
         setAttribute(entry, "tabindex", "-1");
-        setAttribute(entry, "data-name",
-                     item != nullptr   ? item->name
-                     : i == kSoundItem ? controls::kMnuSound.name
-                                       : controls::kDifficultyMenu[i - kCommandCount].name);
-        setAttribute(entry, "aria-label", controls::plainCaption(tr(caption)));
-        setCaption(create("span", entry, ""), tr(caption));
-        if (item != nullptr && item->shortcutCount > 0) {
-            setAttribute(entry, "aria-keyshortcuts", keyShortcuts(*item));
+        setAttribute(entry, "data-name", item.name);
+        setAttribute(entry, "aria-label", controls::plainCaption(tr(item.caption)));
+        setCaption(create("span", entry, ""), tr(item.caption));
+        if (item.shortcutCount > 0) {
+            setAttribute(entry, "aria-keyshortcuts", keyShortcuts(item));
             // As a desktop menu shows it: the first shortcut.
-            setText(create("span", entry, "keys"), controls::shortcutText(item->shortcuts[0]));
+            setText(create("span", entry, "keys"), controls::shortcutText(item.shortcuts[0]));
         }
         keepFocusOnPress(entry);
-        onClick(entry, [this, i] {
-            if (itemOn(i)) {
+        onClick(entry, [this, &item] {
+            if (itemOn(item)) {
                 closeMenu(menuLeft());
-                chooseItem(i);
+                command(item);
             }
         });
         menuItems_[i] = entry;
@@ -158,9 +155,18 @@ FrmTovrin::FrmTovrin(std::function<void()> onExit) : onExit_(std::move(onExit)) 
         for (Cell c : kCells) {
             drawCell(c);
         }
+        // Laid out anew, the caption may need another size.
+        shownCaption_.clear();
+        showCaption();
+    });
+    // A hidden tab or a locked phone stops the game's time; the game is kept as it stands.
+    onVisible([this](bool visible) {
+        board_.SetVisible(visible);
+        keepGame();
     });
     layOut();
     Form_Load();
+    board_.SetVisible(pageVisible());
     focus(CmdNone);
 }
 
@@ -171,7 +177,16 @@ FrmTovrin::~FrmTovrin() {
     onSwipe(nullptr);
     onKey(nullptr);
     onRedraw(nullptr);
+    onVisible(nullptr);
     remove(window_);
+}
+
+std::string FrmTovrin::RecordsStore::read() {
+    return loadSetting(kRecordsSetting.c_str());
+}
+
+void FrmTovrin::RecordsStore::write(const std::string& text) {
+    saveSetting(kRecordsSetting.c_str(), text);
 }
 
 void FrmTovrin::Form_Load() {
@@ -242,23 +257,46 @@ void FrmTovrin::CmdExit_Click() {
     exit();
 }
 
-void FrmTovrin::MnuAuthor_Click() {
-    if (author_) {
-        return;
-    }
-    // Nothing plays on under the dialog.
+Element FrmTovrin::pauseForDialog(Element opener) {
     board_.StopSolve();
     stopTimer(hintTimer_);
     hintTimer_ = 0;
     board_.BlinkHint(false);
     // From the menu bar the focus goes back to where it was before the menu bar took it.
-    const Element focus = focused() == MnuAuthor ? menuReturn_ : focused();
+    return focused() == opener ? menuReturn_ : focused();
+}
+
+void FrmTovrin::MnuAuthor_Click() {
+    if (dialogOpen()) {
+        return;
+    }
+    const Element back = pauseForDialog(MnuAuthor);
     author_ = std::make_unique<FrmAuthTovrin>(
-        [this, focus] {
+        [this, back] {
             author_.reset();
-            web::focus(focus != 0 ? focus : CmdNone);
+            showCommands();
+            focus(back != 0 ? back : CmdNone);
         },
         fit_.phone);
+    showCommands();
+}
+
+void FrmTovrin::MnuStatistics_Click() {
+    if (dialogOpen()) {
+        return;
+    }
+    const Element back = pauseForDialog(MnuGame);
+    // Another tab's games show too.
+    keeper_.refresh();
+    stats_ = std::make_unique<FrmStatsTovrin>(
+        keeper_,
+        [this, back] {
+            stats_.reset();
+            showCommands();
+            focus(back != 0 ? back : CmdNone);
+        },
+        fit_.phone);
+    showCommands();
 }
 
 void FrmTovrin::MnuGame_Click() {
@@ -276,7 +314,7 @@ void FrmTovrin::openMenu() {
     dropBelow(gamePopup_, MnuGame, fit_.phone ? kPhoneMargin : 0);
     // The first item that can act, as a desktop menu highlights it.
     std::size_t first = 0;
-    while (first + 1 < menuItems_.size() && !itemOn(first)) {
+    while (first + 1 < menuItems_.size() && !itemOn(controls::kGameMenu[first])) {
         ++first;
     }
     focus(menuItems_[first]);
@@ -298,24 +336,28 @@ Element FrmTovrin::menuLeft() const {
 }
 
 void FrmTovrin::command(const controls::MenuItem& item) {
-    if (&item == &controls::kMnuUndo) {
+    switch (item.command) {
+    case controls::GameCommand::Undo:
         board_.Undo();
-    } else if (&item == &controls::kMnuRedo) {
+        break;
+    case controls::GameCommand::Redo:
         board_.Redo();
-    } else if (&item == &controls::kMnuHint) {
+        break;
+    case controls::GameCommand::Hint:
         MnuHint_Click();
-    } else {
+        break;
+    case controls::GameCommand::Solve:
         MnuSolve_Click();
-    }
-}
-
-void FrmTovrin::chooseItem(std::size_t i) {
-    if (i < kCommandCount) {
-        command(*controls::kGameMenu[i]);
-    } else if (i == kSoundItem) {
+        break;
+    case controls::GameCommand::Difficulty:
+        chooseDifficulty(item.difficulty);
+        break;
+    case controls::GameCommand::Sound:
         MnuSound_Click();
-    } else {
-        chooseDifficulty(controls::kDifficultyMenu[i - kCommandCount].difficulty);
+        break;
+    case controls::GameCommand::Statistics:
+        MnuStatistics_Click();
+        break;
     }
 }
 
@@ -333,11 +375,15 @@ void FrmTovrin::MnuSound_Click() {
 }
 
 void FrmTovrin::showChecks() {
-    for (std::size_t i = 0; i < kDifficultyCount; ++i) {
-        const bool checked = controls::kDifficultyMenu[i].difficulty == difficulty_;
-        setAttribute(menuItems_[kCommandCount + i], "aria-checked", checked ? "true" : "false");
+    for (std::size_t i = 0; i < menuItems_.size(); ++i) {
+        const controls::MenuItem& item = controls::kGameMenu[i];
+        if (item.kind != controls::MenuKind::Command) {
+            const bool checked = item.command == controls::GameCommand::Sound
+                                     ? board_.Sound()
+                                     : item.difficulty == difficulty_;
+            setAttribute(menuItems_[i], "aria-checked", checked ? "true" : "false");
+        }
     }
-    setAttribute(menuItems_[kSoundItem], "aria-checked", board_.Sound() ? "true" : "false");
 }
 
 void FrmTovrin::MnuHint_Click() {
@@ -371,7 +417,7 @@ void FrmTovrin::MnuSolve_Click() {
 }
 
 void FrmTovrin::Form_Press(Element pressed) {
-    if (author_) {
+    if (dialogOpen()) {
         return;
     }
     const bool onMenu = pressed == MnuGame || contains(gamePopup_, pressed);
@@ -386,7 +432,7 @@ void FrmTovrin::Form_Press(Element pressed) {
 
 bool FrmTovrin::Form_Swipe(Element start, double dx, double dy) {
     // Only a swipe begun on the board is a move; the arrow key of its way says which.
-    if (author_ || !contains(client_, start)) {
+    if (dialogOpen() || !contains(client_, start)) {
         return false;
     }
     const std::optional<Slide> way = swipeWay(dx, dy);
@@ -421,18 +467,18 @@ bool FrmTovrin::menuKey(const KeyPress& press) {
         return true;
     case Key::Enter:
     case Key::Space:
-        if (at < count && itemOn(at)) {
+        if (at < count && itemOn(controls::kGameMenu[at])) {
             closeMenu(menuLeft());
-            chooseItem(at);
+            command(controls::kGameMenu[at]);
         }
         return true;
     case Key::Letter:
         // An item's access key chooses it.
-        for (std::size_t i = 0; i < count; ++i) {
-            if (!press.alt && isLetter(press, controls::accessKey(tr(itemCaption(i))))) {
-                if (itemOn(i)) {
+        for (const controls::MenuItem& item : controls::kGameMenu) {
+            if (!press.alt && isLetter(press, controls::accessKey(tr(item.caption)))) {
+                if (itemOn(item)) {
                     closeMenu(menuLeft());
-                    chooseItem(i);
+                    command(item);
                 }
                 return true;
             }
@@ -451,18 +497,21 @@ bool FrmTovrin::Form_KeyDown(const KeyPress& press) {
     if (author_) {
         return author_->Form_KeyDown(press);
     }
+    if (stats_) {
+        return stats_->Form_KeyDown(press);
+    }
     // Any key stops Solve; the commands' own keys say what they do themselves.
     board_.StopSolve();
     if (press.ctrl && !press.alt && !press.meta && press.key == Key::Letter) {
         // The Game menu's shortcuts, wherever the focus is; the browser's own uses of them
         // (Ctrl+H for its history) give way.
-        for (const controls::MenuItem* item : controls::kGameMenu) {
-            for (int i = 0; i < item->shortcutCount; ++i) {
-                const controls::Shortcut& s = item->shortcuts[i];
+        for (const controls::MenuItem& item : controls::kGameMenu) {
+            for (int i = 0; i < item.shortcutCount; ++i) {
+                const controls::Shortcut& s = item.shortcuts[i];
                 if (isLetter(press, controls::foldKey(static_cast<unsigned char>(s.letter))) &&
                     press.shift == s.shift) {
                     closeMenu(menuLeft());
-                    command(*item);
+                    command(item);
                     return true;
                 }
             }
@@ -570,31 +619,39 @@ void FrmTovrin::showPicture(Cell c, Picture k) {
     if (c == hinted_ && board_.HintCell() == c) {
         return;
     }
-    if (k == kCompletionMark) {
-        // The count stays in the caption while the mark stands: until the next mix, or an undo
-        // that opens the board again.
-        const int moves = board_.MovesMade(), fewest = board_.FewestMoves();
-        const Difficulty mixed = board_.MixDifficulty();
-        const std::string caption = controls::solvedCaption(moves, fewest, mixed);
-        setTitle(caption.c_str());
-        setText(caption_, caption);
-        setAttribute(caption_, "title", caption);
-        // The strip keeps its width: a smaller face shows the count in full where it can. A
-        // phone's strip has two lines for it instead, as its text may be no smaller.
-        for (int px = 12; !fit_.phone && px >= 9 && overflows(caption_); --px) {
-            setStyle(caption_, "font-size", std::to_string(px) + "px");
-        }
-        setAttribute(ImgGrid[index], "aria-label",
-                     controls::completionSpokenName(moves, fewest, mixed));
+    // The mark is shown once the game is in the records, so its count knows whether it was a
+    // best.
+    setAttribute(ImgGrid[index], "aria-label",
+                 k == kCompletionMark ? controls::completionSpokenName(board_)
+                                      : controls::cellSpokenName(k));
+}
+
+void FrmTovrin::showCaption() {
+    const std::string caption = controls::formCaption(board_);
+    if (caption == shownCaption_) {
         return;
     }
-    if (c == 17) {
-        setTitle(controls::kFormCaption);
-        setText(caption_, controls::kFormCaption);
-        setAttribute(caption_, "title", controls::kFormCaption);
+    shownCaption_ = caption;
+    setTitle(caption.c_str());
+    setText(caption_, caption);
+    setAttribute(caption_, "title", caption);
+    setAttribute(caption_, "class", "caption");
+    setStyle(caption_, "font-size", "");
+    // The strip keeps its size: a smaller face shows a long count in full, on a second line
+    // where one is not enough. A phone's text may be no smaller: its strip has lines enough.
+    if (fit_.phone) {
+        return;
+    }
+    for (const char* lines : {"caption", "caption wrapped"}) {
+        setAttribute(caption_, "class", lines);
+        for (int px = 12; px >= 9 && overflows(caption_); --px) {
+            setStyle(caption_, "font-size", std::to_string(px) + "px");
+        }
+        if (!overflows(caption_)) {
+            return;
+        }
         setStyle(caption_, "font-size", "");
     }
-    setAttribute(ImgGrid[index], "aria-label", controls::cellSpokenName(k));
 }
 
 void FrmTovrin::commandsChanged() {
@@ -612,28 +669,36 @@ void FrmTovrin::commandsChanged() {
         solveTimer_ = 0;
     }
     keepGame();
-    for (std::size_t i = 0; i < kCommandCount; ++i) {
-        if (menuItems_[i] != 0) {
-            setAttribute(menuItems_[i], "aria-disabled", itemOn(i) ? "false" : "true");
+    showCommands();
+    showCaption();
+}
+
+void FrmTovrin::showCommands() {
+    for (std::size_t i = 0; i < menuItems_.size(); ++i) {
+        const controls::MenuItem& item = controls::kGameMenu[i];
+        if (menuItems_[i] != 0 && item.kind == controls::MenuKind::Command) {
+            setAttribute(menuItems_[i], "aria-disabled", itemOn(item) ? "false" : "true");
         }
     }
 }
 
-const char* FrmTovrin::itemCaption(std::size_t i) {
-    return i < kCommandCount ? controls::kGameMenu[i]->caption
-           : i == kSoundItem ? controls::kMnuSound.caption
-                             : controls::kDifficultyMenu[i - kCommandCount].caption;
-}
-
-bool FrmTovrin::itemOn(std::size_t i) const {
-    if (i >= kCommandCount) {
-        return true; // a difficulty or Sound can always be chosen
+bool FrmTovrin::itemOn(const controls::MenuItem& item) const {
+    switch (item.command) {
+    case controls::GameCommand::Undo:
+        return board_.CanUndo();
+    case controls::GameCommand::Redo:
+        return board_.CanRedo();
+    case controls::GameCommand::Hint:
+        return board_.CanHint();
+    case controls::GameCommand::Solve:
+        return board_.CanSolve();
+    case controls::GameCommand::Statistics:
+        return !dialogOpen();
+    case controls::GameCommand::Difficulty:
+    case controls::GameCommand::Sound:
+        break;
     }
-    const controls::MenuItem* item = controls::kGameMenu[i];
-    return item == &controls::kMnuUndo   ? board_.CanUndo()
-           : item == &controls::kMnuRedo ? board_.CanRedo()
-           : item == &controls::kMnuHint ? board_.CanHint()
-                                         : board_.CanSolve();
+    return true;
 }
 
 void FrmTovrin::setCellEnabled(Cell c, bool enabled) {

@@ -7,7 +7,9 @@
 #include "dom.h"
 #include "fit.h"
 #include "frmauthtovrin.h"
+#include "frmstatstovrin.h"
 #include "pictures.h"
+#include "score.h"
 #include "settings.h"
 
 #include <array>
@@ -35,11 +37,10 @@ private:
     void MnuGame_Click();
     void MnuHint_Click();
     void MnuSolve_Click();
+    void MnuStatistics_Click();
     void HintTimer_Timer();
-    // Carries out a Game menu command, whichever way it was chosen.
+    // Carries out a Game menu item, whichever way it was chosen.
     void command(const controls::MenuItem& item);
-    // Game menu item i, in menuItems_'s order, whichever way it was chosen.
-    void chooseItem(std::size_t i);
     void chooseDifficulty(Difficulty d);
     void MnuSound_Click();
     // The checks of the difficulty and Sound items, as the settings are now.
@@ -59,10 +60,14 @@ private:
     // Where the focus goes when the menu closes for good: where it was before the menu bar.
     Element menuLeft() const;
     bool menuOpen() const { return openedFrom_ != 0; }
-    // Whether Game menu item i (in menuItems_'s order) can act now.
-    bool itemOn(std::size_t i) const;
-    // Its caption, with "&" before the access key, untranslated.
-    static const char* itemCaption(std::size_t i);
+    bool dialogOpen() const { return author_ || stats_; }
+    // Whether a Game menu item can act now.
+    bool itemOn(const controls::MenuItem& item) const;
+    // The greyed commands and the caption, as the board and the dialogs are now.
+    void showCommands();
+    void showCaption();
+    // Before a dialog opens: nothing plays on under it. Returns where the focus goes back to.
+    Element pauseForDialog(Element opener);
     void drawCell(Cell c);
 
     void showPicture(Cell c, Picture k) override;
@@ -83,14 +88,11 @@ private:
     Element CmdMix = 0;
     Element CmdExit = 0;
     Element caption_ = 0; // the title strip
+    std::string shownCaption_;
     Element MnuAuthor = 0;
     Element MnuGame = 0;
-    Element gamePopup_ = 0; // the Game menu's items
-    // The commands in kGameMenu's order, the difficulties in kDifficultyMenu's, then Sound.
-    static constexpr std::size_t kCommandCount = std::size(controls::kGameMenu);
-    static constexpr std::size_t kDifficultyCount = std::size(controls::kDifficultyMenu);
-    static constexpr std::size_t kSoundItem = kCommandCount + kDifficultyCount;
-    std::array<Element, kSoundItem + 1> menuItems_{};
+    Element gamePopup_ = 0;                                    // the Game menu's items
+    std::array<Element, controls::kGameMenuSize> menuItems_{}; // in kGameMenu's order
     Element announcer_ = 0;  // a polite live region: what a screen reader is told
     Element menuReturn_ = 0; // the focus before F10 took it to the menu bar
     Element openedFrom_ = 0; // while the Game menu is open: the focus before it opened
@@ -99,10 +101,19 @@ private:
     Cell hinted_ = 0; // the cell whose description carries the hint
     int solveTimer_ = 0;
     std::unique_ptr<FrmAuthTovrin> author_;                // while the dialog is open
+    std::unique_ptr<FrmStatsTovrin> stats_;                // while the dialog is open
     Difficulty difficulty_ = settings::kDefaultDifficulty; // of every mix
 
+    // The records beside the settings, in the browser's storage for this page.
+    class RecordsStore final : public score::Store {
+    public:
+        std::string read() override;
+        void write(const std::string& text) override;
+    };
+    RecordsStore store_;
+    score::Scorekeeper keeper_{store_};
     ClockRandom random_;
-    Board board_{*this, random_};
+    Board board_{*this, random_, steadyClock(), &keeper_};
 };
 
 } // namespace tovrin::web

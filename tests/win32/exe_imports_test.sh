@@ -14,7 +14,7 @@ for dll in $dlls; do
     case $(echo "$dll" | tr 'A-Z' 'a-z') in
     kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | advapi32.dll | shell32.dll | \
         ole32.dll | oleaut32.dll | oleacc.dll | uxtheme.dll | shlwapi.dll | winmm.dll | \
-        comdlg32.dll | msvcrt.dll | ucrtbase.dll | api-ms-win-*.dll)
+        comdlg32.dll | wtsapi32.dll | msvcrt.dll | ucrtbase.dll | api-ms-win-*.dll)
         echo "  $dll"
         ;;
     *)

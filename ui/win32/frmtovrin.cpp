@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "controls.h"
 #include "frmauthtovrin.h"
+#include "frmstatstovrin.h"
 #include "settings.h"
 #include "store.h"
 #include "winutil.h"
@@ -15,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <wtsapi32.h>
 
 namespace tovrin::win32 {
 namespace {
@@ -22,8 +24,6 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"FrmTovrin";
 constexpr wchar_t kCellClass[] = L"TovrinCell";
 constexpr UINT_PTR kHintTimer = 1, kSolveTimer = 2;
-static_assert(kIdLastDifficulty - kIdFirstDifficulty + 1 == std::size(controls::kDifficultyMenu));
-static_assert(kIdMnuSound > kIdLastDifficulty);
 constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kFrameExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 
@@ -167,27 +167,22 @@ void setCaption(HWND hwnd, const std::wstring& caption) {
 HMENU gameMenu(HACCEL& accelerators) {
     HMENU menu = CreatePopupMenu();
     std::vector<ACCEL> keys;
-    int id = kIdMnuUndo;
-    for (const controls::MenuItem* item : controls::kGameMenu) {
-        std::string text = i18n::tr(item->caption);
-        for (int i = 0; i < item->shortcutCount; ++i) {
-            const controls::Shortcut& key = item->shortcuts[i];
+    for (const controls::MenuItem& item : controls::kGameMenu) {
+        const int id = gameItemId(item);
+        std::string text = i18n::tr(item.caption);
+        for (int i = 0; i < item.shortcutCount; ++i) {
+            const controls::Shortcut& key = item.shortcuts[i];
             if (i == 0) {
                 text += "\t" + controls::shortcutText(key);
             }
             const BYTE flags = FVIRTKEY | FCONTROL | (key.shift ? FSHIFT : 0);
             keys.push_back({flags, static_cast<WORD>(key.letter), static_cast<WORD>(id)});
         }
-        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(id++), wide(text).c_str());
+        if (item.separatorBefore) {
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        }
+        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(id), wide(text).c_str());
     }
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    id = kIdFirstDifficulty;
-    for (const controls::DifficultyItem& item : controls::kDifficultyMenu) {
-        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(id++),
-                    wide(i18n::tr(item.caption)).c_str());
-    }
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, MF_STRING, kIdMnuSound, wide(i18n::tr(controls::kMnuSound.caption)).c_str());
     accelerators = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
     return menu;
 }
@@ -228,6 +223,8 @@ FrmTovrin::FrmTovrin(HINSTANCE instance) : instance_(instance) {
     // Enter does nothing until the player picks a button.
     makeDefault(CmdNone);
     focus_ = CmdNone;
+    // WM_WTSSESSION_CHANGE: a locked screen hides the game as a minimised window does.
+    WTSRegisterSessionNotification(hwnd_, NOTIFY_FOR_THIS_SESSION);
     Form_Load();
 }
 
@@ -299,12 +296,16 @@ void FrmTovrin::MnuSound_Click() {
 
 // The menu's checks, which a screen reader reads as the items' checked state.
 void FrmTovrin::showSettings() {
-    for (std::size_t i = 0; i < std::size(controls::kDifficultyMenu); ++i) {
-        if (controls::kDifficultyMenu[i].difficulty == difficulty_) {
-            CheckMenuRadioItem(MnuGame, kIdFirstDifficulty, kIdLastDifficulty,
-                               kIdFirstDifficulty + static_cast<UINT>(i), MF_BYCOMMAND);
-        }
-    }
+    const auto first = std::find_if(
+        std::begin(controls::kGameMenu), std::end(controls::kGameMenu),
+        [](const controls::MenuItem& item) { return item.kind == controls::MenuKind::Radio; });
+    const auto last =
+        std::find_if(first, std::end(controls::kGameMenu), [](const controls::MenuItem& item) {
+            return item.kind != controls::MenuKind::Radio;
+        });
+    CheckMenuRadioItem(
+        MnuGame, static_cast<UINT>(gameItemId(*first)), static_cast<UINT>(gameItemId(*(last - 1))),
+        static_cast<UINT>(gameItemId(controls::difficultyItem(difficulty_))), MF_BYCOMMAND);
     CheckMenuItem(MnuGame, kIdMnuSound,
                   MF_BYCOMMAND | (board_.Sound() ? MF_CHECKED : MF_UNCHECKED));
 }
@@ -313,13 +314,53 @@ void FrmTovrin::CmdExit_Click() {
     DestroyWindow(hwnd_);
 }
 
-void FrmTovrin::MnuAuthor_Click() {
-    // Nothing plays on under the dialog, whose message loop would run the timers.
+// Nothing plays on under a dialog, whose message loop would run the timers.
+void FrmTovrin::stopForDialog() {
     board_.StopSolve();
     KillTimer(hwnd_, kHintTimer);
     board_.BlinkHint(false);
+}
+
+void FrmTovrin::MnuAuthor_Click() {
+    stopForDialog();
     FrmAuthTovrin dialog;
     dialog.showModal(instance_, hwnd_);
+}
+
+void FrmTovrin::MnuStatistics_Click() {
+    stopForDialog();
+    FrmStatsTovrin dialog(keeper_);
+    dialog.showModal(instance_, hwnd_);
+}
+
+void FrmTovrin::MnuGame_Click(const controls::MenuItem& item) {
+    switch (item.command) {
+    case controls::GameCommand::Undo:
+        board_.Undo();
+        break;
+    case controls::GameCommand::Redo:
+        board_.Redo();
+        break;
+    case controls::GameCommand::Hint:
+        MnuHint_Click();
+        break;
+    case controls::GameCommand::Solve:
+        MnuSolve_Click();
+        break;
+    case controls::GameCommand::Difficulty:
+        MnuDifficulty_Click(item.difficulty);
+        break;
+    case controls::GameCommand::Sound:
+        MnuSound_Click();
+        break;
+    case controls::GameCommand::Statistics:
+        MnuStatistics_Click();
+        break;
+    }
+}
+
+void FrmTovrin::showVisible() {
+    board_.SetVisible(!minimised_ && !locked_);
 }
 
 void FrmTovrin::MnuHint_Click() {
@@ -477,7 +518,7 @@ LRESULT FrmTovrin::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (code != BN_CLICKED && !(code == 1 && lParam == 0)) {
             return 0;
         }
-        // Under the author dialog no command acts, by any route: the dialog disables this
+        // Under a dialog no command acts, by any route: the dialog disables this
         // window but not its buttons, which a screen reader's BM_CLICK still presses.
         if (!IsWindowEnabled(hwnd_)) {
             return 0;
@@ -488,20 +529,9 @@ LRESULT FrmTovrin::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             CmdExit_Click();
         } else if (id == kIdMnuAuthor) {
             MnuAuthor_Click();
-        } else if (id == kIdMnuUndo) {
-            board_.Undo();
-        } else if (id == kIdMnuRedo) {
-            board_.Redo();
-        } else if (id == kIdMnuHint) {
-            MnuHint_Click();
-        } else if (id == kIdMnuSolve) {
-            MnuSolve_Click();
-        } else if (id >= kIdFirstDifficulty && id <= kIdLastDifficulty) {
-            MnuDifficulty_Click(
-                controls::kDifficultyMenu[static_cast<std::size_t>(id - kIdFirstDifficulty)]
-                    .difficulty);
-        } else if (id == kIdMnuSound) {
-            MnuSound_Click();
+        } else if (id >= kIdFirstGameItem &&
+                   id < kIdFirstGameItem + static_cast<int>(controls::kGameMenuSize)) {
+            MnuGame_Click(controls::kGameMenu[id - kIdFirstGameItem]);
         } else if (id >= kIdFirstCell && isCell(id - kIdFirstCell)) {
             ImgGrid_Click(static_cast<Cell>(id - kIdFirstCell));
         }
@@ -542,12 +572,24 @@ LRESULT FrmTovrin::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_ENABLE:
-        // The author dialog closes the board to a screen reader too, and opens it again, and
+        // A dialog closes the board to a screen reader too, and opens it again, and
         // greys the Game menu.
         for (Cell c : kCells) {
             notifyStateChange(ImgGrid[static_cast<std::size_t>(c)]);
         }
         commandsChanged();
+        return 0;
+    case WM_SIZE:
+        if (wParam == SIZE_MINIMIZED || wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) {
+            minimised_ = wParam == SIZE_MINIMIZED;
+            showVisible();
+        }
+        return 0;
+    case WM_WTSSESSION_CHANGE:
+        if (wParam == WTS_SESSION_LOCK || wParam == WTS_SESSION_UNLOCK) {
+            locked_ = wParam == WTS_SESSION_LOCK;
+            showVisible();
+        }
         return 0;
     case WM_TIMER:
         if (wParam == kHintTimer) {
@@ -557,6 +599,7 @@ LRESULT FrmTovrin::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     case WM_DESTROY:
+        WTSUnRegisterSessionNotification(hwnd_);
         KillTimer(hwnd_, kHintTimer);
         KillTimer(hwnd_, kSolveTimer);
         RemoveWindowSubclass(CmdNone, cmdNoneProc, 0);
@@ -576,17 +619,9 @@ void FrmTovrin::showPicture(Cell c, Picture k) {
     if (c == hinted_ && board_.HintCell() == c) {
         return;
     }
-    std::wstring name = wide(controls::cellSpokenName(k));
-    if (k == kCompletionMark) {
-        // The count stays in the caption while the mark stands: until the next mix, or an undo
-        // that opens the board again.
-        const int moves = board_.MovesMade(), fewest = board_.FewestMoves();
-        const Difficulty mixed = board_.MixDifficulty();
-        setCaption(hwnd_, wide(controls::solvedCaption(moves, fewest, mixed)));
-        name = wide(controls::completionSpokenName(moves, fewest, mixed));
-    } else if (c == 17) {
-        setCaption(hwnd_, wide(controls::kFormCaption));
-    }
+    // The mark's name carries the count, which the board has by the time it shows the mark.
+    const std::wstring name = wide(k == kCompletionMark ? controls::completionSpokenName(board_)
+                                                        : controls::cellSpokenName(k));
     // What a screen reader says of the cell, from the same picture the player sees.
     const std::wstring before = windowText(ImgGrid[cell]);
     SetWindowTextW(ImgGrid[cell], name.c_str());
@@ -619,22 +654,31 @@ void FrmTovrin::commandsChanged() {
     if (!board_.Solving()) {
         KillTimer(hwnd_, kSolveTimer);
     }
-    // While the author dialog holds the window disabled, every command is greyed. A hint is
-    // there wherever Solve could start, or is running.
+    // The move count while playing, the solved count once closed.
+    setCaption(hwnd_, wide(controls::formCaption(board_)));
+    // While a dialog holds the window disabled, every command is greyed. A hint is there
+    // wherever Solve could start, or is running.
     const bool on = IsWindowEnabled(hwnd_) != FALSE;
-    const std::pair<int, bool> items[] = {
-        {kIdMnuUndo, board_.CanUndo()},
-        {kIdMnuRedo, board_.CanRedo()},
-        {kIdMnuHint, board_.CanSolve() || board_.Solving()},
-        {kIdMnuSolve, board_.CanSolve()},
-    };
-    for (const auto& [id, can] : items) {
-        EnableMenuItem(MnuGame, static_cast<UINT>(id),
+    for (const controls::MenuItem& item : controls::kGameMenu) {
+        bool can = true;
+        switch (item.command) {
+        case controls::GameCommand::Undo:
+            can = board_.CanUndo();
+            break;
+        case controls::GameCommand::Redo:
+            can = board_.CanRedo();
+            break;
+        case controls::GameCommand::Hint:
+            can = board_.CanSolve() || board_.Solving();
+            break;
+        case controls::GameCommand::Solve:
+            can = board_.CanSolve();
+            break;
+        default:
+            break;
+        }
+        EnableMenuItem(MnuGame, static_cast<UINT>(gameItemId(item)),
                        MF_BYCOMMAND | (on && can ? MF_ENABLED : MF_GRAYED));
-    }
-    for (int id = kIdFirstDifficulty; id <= kIdMnuSound; ++id) {
-        EnableMenuItem(MnuGame, static_cast<UINT>(id),
-                       MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
     }
 }
 

@@ -1,9 +1,13 @@
 // The puzzle window on Win32: the board, Mix and Exit, the "Author" menu command and the Game
-// menu.
+// menu, with the records kept in the registry.
 #pragma once
 
 #include "board.h"
+#include "controls.h"
+#include "gameclock.h"
 #include "pictures.h"
+#include "score.h"
+#include "store.h"
 
 #include <array>
 #include <string>
@@ -44,16 +48,20 @@ private:
     void CmdMix_Click();
     void CmdExit_Click();
     void MnuAuthor_Click();
+    void MnuGame_Click(const controls::MenuItem& item);
     void MnuHint_Click();
     void MnuSolve_Click();
     void MnuDifficulty_Click(Difficulty d);
     void MnuSound_Click();
+    void MnuStatistics_Click();
     void HintTimer_Timer();
 
     void layOut();
     void fitClientHeight();
     void makeDefault(HWND button);
     void showSettings();
+    void stopForDialog();
+    void showVisible();
 
     void showPicture(Cell c, Picture k) override;
     void setCellEnabled(Cell c, bool enabled) override;
@@ -78,8 +86,15 @@ private:
     HWND CmdMix = nullptr;
     HWND CmdExit = nullptr;
 
+    // The game's time stops while no one can see it.
+    bool minimised_ = false;
+    bool locked_ = false; // the session is locked
+
+    // Before the board, which hands each solved game to the keeper.
+    RegistryStore store_;
+    score::Scorekeeper keeper_{store_};
     ClockRandom random_;
-    Board board_{*this, random_};
+    Board board_{*this, random_, gameClock(), &keeper_};
     Difficulty difficulty_ = Difficulty::Any; // what Mix gives
 };
 

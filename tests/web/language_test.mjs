@@ -47,8 +47,9 @@ async function press(page, texts, letter, {alt = false, ctrl = false} = {}) {
 
 // Every control that shows text, whose text must lie inside its box on one line, and the box
 // inside the window, menu or dialog it belongs to; the caption is left out, as it ends in "…"
-// where it is too long.
-const CONTROLS = '.menu, .command:not([data-name=CmdNone]), .item, .label, .ok, .ended p';
+// where it is too long, and so is the Reset question, which takes the lines it needs.
+const CONTROLS = '.menu, .command:not([data-name=CmdNone]), .item, .label, .ok, .ended p, ' +
+                 'dialog .caption, dialog th, dialog td';
 const misfits = page => page.evaluate(([selector]) => {
   const bad = [];
   // The author's name stands apart from the words before it, where it is on their line.
@@ -82,8 +83,15 @@ const misfits = page => page.evaluate(([selector]) => {
     const frame = owner.getBoundingClientRect();
     // A menu too long for the screen scrolls: its items lie within all it scrolls through.
     const top = frame.top - owner.scrollTop;
-    const within = owner.matches('.popup')
+    let within = owner.matches('.popup')
         ? {left: frame.left, right: frame.right, top, bottom: top + owner.scrollHeight} : frame;
+    // So does a table too wide for a phone, across, within its frame in the dialog.
+    const table = e.closest('.frame');
+    if (table && table.scrollWidth > table.clientWidth) {
+      const t = table.getBoundingClientRect();
+      const left = t.left + table.clientLeft - table.scrollLeft;
+      within = {left, right: left + table.scrollWidth, top: t.top, bottom: t.bottom};
+    }
     const line = Math.min(...runs.map(r => r.height));
     const what = `"${e.textContent}"`;
     if (!inside(text, box) || e.scrollWidth > e.clientWidth) {
@@ -175,6 +183,12 @@ function expectKeys(shown, commands, what) {
                    commands.map(c => [c.key]), `${what}: each key underlined in its caption`);
   const keys = commands.map(c => c.key);
   assert.equal(new Set(keys).size, keys.length, `${what}: keys ${keys.join(' ')} unique`);
+}
+
+async function openStatistics(page, texts) {
+  await press(page, texts, texts.game.key, {alt: true});
+  await press(page, texts, texts.statistics.key);
+  await page.getByRole('dialog', {name: texts.stats.caption}).waitFor();
 }
 
 async function openCase(c, options = {}) {
@@ -289,6 +303,32 @@ for (const c of CASES) {
     await page.keyboard.press('Escape');
     await dialog.waitFor({state: 'detached'});
 
+    // Statistics by the letters, with the game just solved (with a hint) in its table, and
+    // Reset's question by Alt and its letter.
+    await openStatistics(page, texts);
+    assert.deepEqual(await page.$$eval('dialog[open] tr', rows => rows.map(
+                         r => [...r.cells].map(c => c.textContent))),
+                     [texts.stats.columns, [texts.stats.empty[0][0], '1', '0', '', ''],
+                      ...texts.stats.empty.slice(1)]);
+    assert.deepEqual(await misfits(page), [], 'the Statistics');
+    await expectRealGlyphs(page, texts, 'dialog .caption, dialog th, dialog .ok');
+    await press(page, texts, texts.stats.reset.key, {alt: true});
+    const asked = page.getByRole('alertdialog', {name: texts.stats.caption});
+    await asked.waitFor();
+    assert.equal(await page.$eval('[role=alertdialog] p', p => p.textContent), texts.stats.question);
+    const answers = (await captions(page, '[role=alertdialog] .ok')).map(
+        a => ({...a, underlined: a.underlined.map(u => u.toLowerCase())}));
+    assert.deepEqual(answers, [
+      {text: texts.stats.yes.plain, underlined: [texts.stats.yes.key].filter(Boolean),
+       shortcut: texts.stats.yes.key ? `Alt+${texts.stats.yes.key.toUpperCase()}` : null},
+      {text: texts.stats.no.plain, underlined: [], shortcut: null}]);
+    assert.deepEqual(await misfits(page), [], 'the Reset question');
+    await expectRealGlyphs(page, texts, '[role=alertdialog] p, [role=alertdialog] .ok');
+    await page.keyboard.press('Escape');
+    await asked.waitFor({state: 'detached'});
+    await page.keyboard.press('Escape');
+    await page.getByRole('dialog').waitFor({state: 'detached'});
+
     // A difficulty and Sound by their own letters: Easy mixes and is checked, Sound goes off.
     const before = (await readModel(page, texts)).layout();
     for (const item of [texts.difficulties[1], texts.sound]) {
@@ -322,6 +362,18 @@ for (const c of CASES) {
     await small.getByRole('menuitem', {name: texts.author}).click();
     await small.getByRole('dialog').waitFor();
     assert.deepEqual(await misfits(small), [], 'the dialog on a phone');
+    await small.keyboard.press('Escape');
+    await small.getByRole('dialog').waitFor({state: 'detached'});
+    await openStatistics(small, texts);
+    assert.deepEqual(await misfits(small), [], 'the Statistics on a phone');
+    const across = await small.$eval('.frame', f => [f.scrollWidth, f.clientWidth]);
+    if (across[0] > across[1]) {
+      console.log(`${texts.tag}: the Statistics table is ${across[0]} px across, and scrolls ` +
+                  `within the ${across[1]} px it has on a phone 320 px wide`);
+    }
+    await small.getByRole('button', {name: texts.stats.reset.plain}).click();
+    await small.getByRole('alertdialog').waitFor();
+    assert.deepEqual(await misfits(small), [], 'the Reset question on a phone');
     await close(phone);
   });
 }

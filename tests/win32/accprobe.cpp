@@ -21,19 +21,21 @@
 //                         cell C's description is TEXT and every other cell's says where it
 //                         stands; with none, every cell's says where it stands
 //   accprobe named C TEXT cell C's name is TEXT
+//   accprobe solved TEXT  cell 17's name is the completion mark's with the count TEXT
+//   accprobe moves N      within 2 s, the caption is the core's for a game of N moves unsolved
 //   accprobe inert ROUTE...
-//                         under the author dialog, each ROUTE in turn reaches the game and
+//                         under a dialog of the game's, each ROUTE in turn reaches the game and
 //                         changes nothing: no cell's name, state or description, nor the caption;
 //                         one dialog still, and the game still there
 //   accprobe acts ROUTE...
 //                         each ROUTE in turn does what it should: mix and click-mix a fresh mix;
 //                         undo, redo, press-C and cell-C one move (undo the one before it); hint
-//                         a description on one cell; solve a move; author one dialog, which OK
-//                         then closes; exit and click-exit the end of the game
+//                         a description on one cell; solve a move; author and statistics one
+//                         dialog, which OK then closes; exit and click-exit the end of the game
 //     A ROUTE is click-mix or click-exit (BM_CLICK to the button, as a screen reader's proxy
 //     presses it); author, mix, exit, undo, redo, hint or solve (WM_COMMAND with the command's
-//     id, as its menu item, access key or button sends it); press-C (Press on cell C); or cell-C
-//     (WM_COMMAND with the cell's id, as its click sends it)
+//     id, as its menu item, access key or button sends it), statistics too; press-C (Press on
+//     cell C); or cell-C (WM_COMMAND with the cell's id, as its click sends it)
 //   accprobe watch        after a line "ready", waits up to 10 s for a state change event from
 //                         every cell; fails if one stays silent
 //   accprobe hear         after a line "ready", waits up to 10 s for a cell to tell a listener
@@ -44,6 +46,24 @@
 //                         "hardest") asks, by the core's distance table; for any, not solved
 //   accprobe store lock|unlock
 //                         the game's settings key closed to writing, or open again
+//   accprobe store raw TEXT
+//                         the records' value TEXT as a REG_SZ without its terminator
+//   accprobe stats ROW...
+//                         the Statistics dialog, within 5 s, over the disabled game: a report-view
+//                         list at the twip table's place and column widths, with no scroll bar,
+//                         the headers and difficulties in the language set, ROWS "solved|perfect|
+//                         best|fastest" in kDifficulties' order ("?": any text but none); OK and
+//                         Reset at their places; every text fitting; the table, OK and Reset in
+//                         tab order; the author dialog's face
+//   accprobe question     Reset's question, within 5 s: text and answers in the language set and
+//                         fitting, Cancel with the focus, the Statistics dialog disabled under it
+//   accprobe focus ok|reset|table|cancel
+//                         within 3 s, the focus is on that control of the Statistics dialog or
+//                         its question
+//   accprobe nostats      within 5 s, no Statistics dialog or question, and the game enabled
+//   accprobe show minimise|restore|lock|unlock
+//                         the game minimised or restored by another program, or told that the
+//                         session is locked or unlocked; returns once the game has taken it
 //   accprobe menuline     the height of one line of a menu bar, as the system metrics give it,
 //                         alone on a line
 //   accprobe labels [wider]
@@ -69,6 +89,7 @@
 
 #include <algorithm>
 #include <array>
+#include <commctrl.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -250,20 +271,77 @@ std::string stateText(long state) {
     return out;
 }
 
+// The game's own board, played here, for the texts the core makes of a board: nothing is shown.
+struct Unseen final : tovrin::CellView {
+    void showPicture(tovrin::Cell, tovrin::Picture) override {}
+    void setCellEnabled(tovrin::Cell, bool) override {}
+    void beep() override {}
+};
+
+// The completion mark's name on either side of its count, as the core words it.
+std::pair<std::string, std::string> completionAround() {
+    static const std::pair<std::string, std::string> parts = [] {
+        Unseen view;
+        tovrin::ClockRandom random;
+        tovrin::Board board(view, random);
+        board.InitBoard();
+        const std::string count = tovrin::controls::solvedText(board);
+        const std::string name = tovrin::controls::completionSpokenName(board);
+        const std::size_t at = name.find(count);
+        if (at == std::string::npos) {
+            fail("the completion mark's name does not carry its count: \"" + name + "\"");
+        }
+        return std::pair{name.substr(0, at), name.substr(at + count.size())};
+    }();
+    return parts;
+}
+
+// The completion mark's name with `count`, a solved board's count.
+std::string completionName(const std::string& count) {
+    const auto [before, after] = completionAround();
+    return before + count + after;
+}
+
+// The caption of a game with `moves` moves made and not solved, as the core words it for a
+// board so played.
+std::string movesCaption(int moves) {
+    Unseen view;
+    tovrin::ClockRandom random;
+    tovrin::Board board(view, random);
+    board.InitBoard();
+    // A refused click on the solved board would close it.
+    board.Mix();
+    while (board.MovesMade() < moves) {
+        const int before = board.MovesMade();
+        for (tovrin::Cell c : tovrin::kCells) {
+            board.ClickCell(c);
+            if (board.IsSolved()) {
+                board.Undo();
+            } else if (board.MovesMade() > before) {
+                break;
+            }
+        }
+        if (board.MovesMade() == before) {
+            fail("no move to make on " + board.layout());
+        }
+    }
+    return tovrin::controls::formCaption(board);
+}
+
 // The picture index whose spoken name `name` is, or -1. The completion mark's name carries the
-// count after it.
+// count inside it.
 int pictureOf(const std::string& name) {
     for (int k = 0; k <= 17; ++k) { // every board picture
         if (tovrin::controls::cellSpokenName(k) == name) {
             return k;
         }
     }
-    // What the completion mark's name says before its count: what two counts have in common.
-    const std::string one = tovrin::controls::completionSpokenName(1, 1);
-    const std::string other = tovrin::controls::completionSpokenName(22, 7);
-    const std::string solved(
-        one.begin(), std::mismatch(one.begin(), one.end(), other.begin(), other.end()).first);
-    return name.compare(0, solved.size(), solved) == 0 ? 17 : -1;
+    const auto [before, after] = completionAround();
+    return name.size() > before.size() + after.size() &&
+                   name.compare(0, before.size(), before) == 0 &&
+                   name.compare(name.size() - after.size(), after.size(), after) == 0
+               ? 17
+               : -1;
 }
 
 // Whether `text` is a hint the game can give, in the language set.
@@ -622,11 +700,16 @@ struct Route {
 std::optional<Route> routeOf(const std::string& name) {
     using namespace tovrin::win32;
     static const std::pair<const char*, Route> kNamed[] = {
-        {"click-mix", {Route::Button, kIdCmdMix}},  {"click-exit", {Route::Button, kIdCmdExit}},
-        {"author", {Route::Command, kIdMnuAuthor}}, {"mix", {Route::Command, kIdCmdMix}},
-        {"exit", {Route::Command, kIdCmdExit}},     {"undo", {Route::Command, kIdMnuUndo}},
-        {"redo", {Route::Command, kIdMnuRedo}},     {"hint", {Route::Command, kIdMnuHint}},
+        {"click-mix", {Route::Button, kIdCmdMix}},
+        {"click-exit", {Route::Button, kIdCmdExit}},
+        {"author", {Route::Command, kIdMnuAuthor}},
+        {"mix", {Route::Command, kIdCmdMix}},
+        {"exit", {Route::Command, kIdCmdExit}},
+        {"undo", {Route::Command, kIdMnuUndo}},
+        {"redo", {Route::Command, kIdMnuRedo}},
+        {"hint", {Route::Command, kIdMnuHint}},
         {"solve", {Route::Command, kIdMnuSolve}},
+        {"statistics", {Route::Command, kIdMnuStatistics}},
     };
     for (const auto& [text, route] : kNamed) {
         if (name == text) {
@@ -657,7 +740,7 @@ struct Game {
     }
     bool alive() const { return IsWindow(window) != FALSE; }
 
-    // The author dialogs the game shows.
+    // The dialogs the game shows: the author dialog, Statistics and its question.
     std::vector<HWND> dialogs() const {
         struct Search {
             DWORD process;
@@ -671,7 +754,8 @@ struct Game {
                 wchar_t title[64] = {};
                 GetWindowTextW(w, title, 64);
                 if (owner == s->process && IsWindowVisible(w) &&
-                    title == wide(tovrin::controls::kAuthSpokenName)) {
+                    (title == wide(tr(tovrin::controls::kAuthSpokenName)) ||
+                     title == wide(tr(tovrin::controls::kStatsCaption)))) {
                     s->found.push_back(w);
                 }
                 return TRUE;
@@ -767,20 +851,20 @@ std::string changes(const Game::State& before, const Game::State& after,
 int inert(int count, char* names[]) {
     Game game(gameWindow());
     if (game.dialogs().size() != 1 || IsWindowEnabled(game.window)) {
-        fail("no author dialog over the game");
+        fail("no dialog over the game");
     }
     const Game::State before = game.settled();
     const auto unchanged = [&](const std::string& what) {
         if (!game.alive()) {
-            fail(what + " under the author dialog ended the game");
+            fail(what + " under the dialog ended the game");
         }
         const std::size_t open = game.dialogs().size();
         if (open != 1) {
-            fail(what + " under the author dialog: " + std::to_string(open) + " dialogs");
+            fail(what + " under the dialog: " + std::to_string(open) + " dialogs");
         }
         const std::string changed = changes(before, game.settled(), game.board);
         if (!changed.empty()) {
-            fail(what + " under the author dialog changed" + changed);
+            fail(what + " under the dialog changed" + changed);
         }
     };
     for (int i = 0; i < count; ++i) {
@@ -796,7 +880,7 @@ int inert(int count, char* names[]) {
     }
     pump(1500, [] { return false; });
     unchanged("a route");
-    ok("under the author dialog no route changed the board, the caption or the dialog: " +
+    ok("under the dialog no route changed the board, the caption or the dialog: " +
        shownOrNames(before.cells));
     return 0;
 }
@@ -875,17 +959,17 @@ int acts(int count, char* names[]) {
                      shownOrNames(game.settled().cells) + "'");
             }
             done = "moving, " + shownText(*to);
-        } else if (name == "author") {
+        } else if (name == "author" || name == "statistics") {
             pump(300, [] { return false; }); // time for a second dialog, which must not come
             const std::vector<HWND> open = game.dialogs();
             if (open.size() != 1) {
-                fail("author opened " + std::to_string(open.size()) + " dialogs, not 1");
+                fail(name + " opened " + std::to_string(open.size()) + " dialogs, not 1");
             }
             PostMessageW(open.front(), WM_COMMAND, IDOK, 0);
             pump(5000, [&] { return game.dialogs().empty() && IsWindowEnabled(game.window); });
             if (!game.dialogs().empty() || !IsWindowEnabled(game.window) ||
                 !(game.settled() == before)) {
-                fail("author: its dialog did not close, or the game changed under it");
+                fail(name + ": its dialog did not close, or the game changed under it");
             }
             done = "one dialog, closed by OK";
         } else if (name == "exit" || name == "click-exit") {
@@ -1220,22 +1304,455 @@ int texts() {
     }
     uniqueKeys(faults, "window", windowKeys);
     std::vector<std::pair<std::string, bool>> menuKeys;
-    for (const MenuItem* item : kGameMenu) {
-        faults.fits(item->name, menuFont, plainCaption(tr(item->caption)), kAnyWidth);
-        menuKeys.emplace_back(tr(item->caption), true);
-    }
-    for (const DifficultyItem& item : kDifficultyMenu) {
+    for (const MenuItem& item : kGameMenu) {
         faults.fits(item.name, menuFont, plainCaption(tr(item.caption)), kAnyWidth);
         menuKeys.emplace_back(tr(item.caption), true);
     }
-    faults.fits(kMnuSound.name, menuFont, plainCaption(tr(kMnuSound.caption)), kAnyWidth);
-    menuKeys.emplace_back(tr(kMnuSound.caption), true);
     uniqueKeys(faults, "Game menu", menuKeys);
     DeleteObject(menuFont);
 
     faults.check("the game's texts are the catalogue's for " +
                  std::string(tovrin::i18n::language()) +
                  ", each fits with real glyphs, access keys unique");
+    return 0;
+}
+
+// --- Statistics ------------------------------------------------------------------------------
+
+// The game's top-level windows titled `title` that have a child of class `childClass` with the
+// text `childText` ("" for any), waited for up to `seconds`.
+std::vector<HWND> dialogsWith(const std::string& title, const wchar_t* childClass,
+                              const std::string& childText, double seconds) {
+    struct Search {
+        DWORD process;
+        std::wstring title, childClass, childText;
+        std::vector<HWND> found;
+    } search{0, wide(title), childClass, wide(childText), {}};
+    GetWindowThreadProcessId(gameWindow(), &search.process);
+    const auto find = [&] {
+        search.found.clear();
+        EnumWindows(
+            [](HWND w, LPARAM data) -> BOOL {
+                auto* s = reinterpret_cast<Search*>(data);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(w, &owner);
+                if (owner != s->process || !IsWindowVisible(w) ||
+                    tovrin::win32::windowText(w) != s->title) {
+                    return TRUE;
+                }
+                for (HWND c = GetWindow(w, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+                    wchar_t name[64] = {};
+                    GetClassNameW(c, name, 64);
+                    if (_wcsicmp(name, s->childClass.c_str()) == 0 &&
+                        (s->childText.empty() || tovrin::win32::windowText(c) == s->childText)) {
+                        s->found.push_back(w);
+                        break;
+                    }
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return !search.found.empty();
+    };
+    pump(static_cast<DWORD>(seconds * 1000), find);
+    return search.found;
+}
+
+std::vector<HWND> statsDialogs(double seconds) {
+    return dialogsWith(tr(tovrin::controls::kStatsCaption), WC_LISTVIEWW, "", seconds);
+}
+
+std::vector<HWND> questions(double seconds) {
+    return dialogsWith(tr(tovrin::controls::kStatsCaption), L"STATIC",
+                       tr(tovrin::controls::kResetQuestion), seconds);
+}
+
+HWND theOne(const std::vector<HWND>& found, const std::string& what) {
+    if (found.size() != 1) {
+        fail(std::to_string(found.size()) + " " + what + ", not 1");
+    }
+    return found.front();
+}
+
+HWND childOf(HWND parent, const wchar_t* className, const std::string& text = "") {
+    for (HWND c = GetWindow(parent, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+        wchar_t name[64] = {};
+        GetClassNameW(c, name, 64);
+        if (_wcsicmp(name, className) == 0 &&
+            (text.empty() || narrow(tovrin::win32::windowText(c)) == text)) {
+            return c;
+        }
+    }
+    fail("no " + narrow(className) + " \"" + text + "\"");
+}
+
+// Where a control stands in its dialog's client area.
+RECT placeIn(HWND control, HWND dialog) {
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+std::string rectText(const RECT& r) {
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " " +
+           std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top);
+}
+
+// A list view in the game's process, read with the messages that fill a buffer: the buffer must
+// be in that process.
+class RemoteList {
+public:
+    explicit RemoteList(HWND list) : list_(list) {
+        DWORD id = 0;
+        GetWindowThreadProcessId(list, &id);
+        process_ =
+            OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id);
+        remote_ = process_ == nullptr ? nullptr
+                                      : static_cast<char*>(VirtualAllocEx(
+                                            process_, nullptr, kSize, MEM_COMMIT, PAGE_READWRITE));
+        if (remote_ == nullptr) {
+            fail("cannot reach the list's process");
+        }
+    }
+    ~RemoteList() {
+        VirtualFreeEx(process_, remote_, 0, MEM_RELEASE);
+        CloseHandle(process_);
+    }
+    RemoteList(const RemoteList&) = delete;
+    RemoteList& operator=(const RemoteList&) = delete;
+
+    int rows() const { return static_cast<int>(SendMessageW(list_, LVM_GETITEMCOUNT, 0, 0)); }
+    int columns() const {
+        return static_cast<int>(
+            SendMessageW(reinterpret_cast<HWND>(SendMessageW(list_, LVM_GETHEADER, 0, 0)),
+                         HDM_GETITEMCOUNT, 0, 0));
+    }
+    int width(int column) const {
+        return static_cast<int>(SendMessageW(list_, LVM_GETCOLUMNWIDTH, column, 0));
+    }
+    std::string header(int column) const {
+        LVCOLUMNW c{};
+        c.mask = LVCF_TEXT;
+        c.pszText = reinterpret_cast<wchar_t*>(remote_ + kTextAt);
+        c.cchTextMax = kTextChars;
+        return read(LVM_GETCOLUMNW, column, &c, sizeof(c));
+    }
+    std::string cell(int row, int column) const {
+        LVITEMW item{};
+        item.iSubItem = column;
+        item.pszText = reinterpret_cast<wchar_t*>(remote_ + kTextAt);
+        item.cchTextMax = kTextChars;
+        return read(LVM_GETITEMTEXTW, row, &item, sizeof(item));
+    }
+
+private:
+    static constexpr std::size_t kSize = 4096, kTextAt = 1024;
+    static constexpr int kTextChars = 512;
+
+    std::string read(UINT message, int index, const void* request, std::size_t size) const {
+        std::vector<wchar_t> text(kTextChars + 1, L'\0');
+        WriteProcessMemory(process_, remote_, request, size, nullptr);
+        WriteProcessMemory(process_, remote_ + kTextAt, text.data(), kTextChars * sizeof(wchar_t),
+                           nullptr);
+        SendMessageW(list_, message, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(remote_));
+        ReadProcessMemory(process_, remote_ + kTextAt, text.data(), kTextChars * sizeof(wchar_t),
+                          nullptr);
+        return narrow(text.data());
+    }
+
+    HWND list_;
+    HANDLE process_ = nullptr;
+    char* remote_ = nullptr;
+};
+
+// The dialogs' teal face, on the screen at a point of `dialog`'s client area.
+void faceCheck(Faults& faults, HWND dialog, POINT at, const std::string& what) {
+    ClientToScreen(dialog, &at);
+    HDC screen = GetDC(nullptr);
+    const COLORREF seen = GetPixel(screen, at.x, at.y);
+    ReleaseDC(nullptr, screen);
+    const COLORREF face = RGB(tovrin::controls::kAuthFace[0], tovrin::controls::kAuthFace[1],
+                              tovrin::controls::kAuthFace[2]);
+    if (seen != face) {
+        faults.add(what + "'s face is " + std::to_string(GetRValue(seen)) + " " +
+                   std::to_string(GetGValue(seen)) + " " + std::to_string(GetBValue(seen)) +
+                   ", not the author dialog's");
+    }
+}
+
+// The button's text is `want`, fits it in `font` with real glyphs and stands at `place`.
+void buttonCheck(Faults& faults, HWND dialog, HWND button, const std::string& want,
+                 const tovrin::controls::Rect* place, HFONT font, UINT dpi) {
+    const std::string caption = narrow(tovrin::win32::windowText(button));
+    faults.expect("button", caption, want);
+    RECT client;
+    GetClientRect(button, &client);
+    // The button's edge and its focus rectangle take 4 pixels a side.
+    faults.fits(caption, font, tovrin::controls::plainCaption(caption), client.right - 8);
+    if (place != nullptr &&
+        rectText(placeIn(button, dialog)) != rectText(tovrin::win32::pxRect(*place, dpi))) {
+        faults.add(caption + " stands at " + rectText(placeIn(button, dialog)) + ", not " +
+                   rectText(tovrin::win32::pxRect(*place, dpi)));
+    }
+}
+
+// A list view draws a header's or a cell's text inside a margin of about 6 pixels a side.
+constexpr int kListMargins = 12;
+
+// The Statistics dialog, waited for up to 5 s, modal over the game: the records' table, from the
+// twip table, with the headers and the difficulties in the language set and ROWS in kDifficulties'
+// order, each "solved|perfect|best|fastest" ("?": any text but none), every text fitting its
+// column; OK and Reset where the table puts them, fitting their texts; the table, OK and Reset in
+// tab order; the author dialog's face.
+int statsCheck(int count, char* rows[]) {
+    using namespace tovrin::controls;
+    using tovrin::kDifficulties;
+    if (count != static_cast<int>(kDifficulties.size())) {
+        fail("stats: " + std::to_string(kDifficulties.size()) + " rows wanted");
+    }
+    const HWND game = gameWindow();
+    const HWND dialog = theOne(statsDialogs(5), "Statistics dialogs");
+    const UINT dpi = GetDpiForWindow(dialog);
+    const HWND list = childOf(dialog, WC_LISTVIEWW);
+    const HWND ok = childOf(dialog, L"BUTTON", kCmdStatsOK.caption);
+    const HWND reset = childOf(dialog, L"BUTTON", tr(kCmdReset.caption));
+    HFONT font = tovrin::win32::makeFont(kAuthFontFamily, kAuthFontPoints, false, dpi);
+    Faults faults;
+    if (IsWindowEnabled(game)) {
+        faults.add("the game takes input under the dialog");
+    }
+    RECT client;
+    GetClientRect(dialog, &client);
+    std::printf("    dialog client %ldx%ld at %u dpi\n", client.right, client.bottom, dpi);
+    if (client.right != tovrin::win32::px(kStatsClientWidth, dpi) ||
+        client.bottom != tovrin::win32::px(kStatsClientHeight, dpi)) {
+        faults.add("the dialog's client area is " + std::to_string(client.right) + "x" +
+                   std::to_string(client.bottom));
+    }
+    faceCheck(faults, dialog, {client.right - 3, client.bottom - 3}, "Statistics");
+    const LONG style = GetWindowLongW(list, GWL_STYLE);
+    if ((style & LVS_TYPEMASK) != LVS_REPORT || (style & LVS_NOSORTHEADER) == 0 ||
+        (style & LVS_SINGLESEL) == 0) {
+        faults.add("the table is no report-view list with fixed headers and single selection");
+    }
+    // Every row in sight: no scroll bar.
+    if ((style & (WS_VSCROLL | WS_HSCROLL)) != 0) {
+        faults.add("the table has a scroll bar");
+    }
+    if (rectText(placeIn(list, dialog)) != rectText(tovrin::win32::pxRect(kStatsTable, dpi))) {
+        faults.add("the table stands at " + rectText(placeIn(list, dialog)));
+    }
+
+    const RemoteList table(list);
+    if (table.columns() != kStatsColumnCount ||
+        table.rows() != static_cast<int>(kDifficulties.size())) {
+        fail("the table has " + std::to_string(table.columns()) + " columns and " +
+             std::to_string(table.rows()) + " rows");
+    }
+    for (int c = 0; c < kStatsColumnCount; ++c) {
+        const int width = table.width(c);
+        std::printf("    column %d: %d pixels\n", c, width);
+        if (width != tovrin::win32::px(kStatsColumnWidths[c], dpi)) {
+            faults.add("column " + std::to_string(c) + " is " + std::to_string(width) + " pixels");
+        }
+        const std::string header = table.header(c);
+        faults.expect("header " + std::to_string(c), header, tr(kStatsColumns[c]));
+        faults.fits("header \"" + header + "\"", font, header, width - kListMargins);
+    }
+    for (int r = 0; r < static_cast<int>(kDifficulties.size()); ++r) {
+        const std::string want = rows[r];
+        std::vector<std::string> fields{
+            tr(difficultyItem(kDifficulties[static_cast<std::size_t>(r)]).inCount)};
+        for (std::size_t at = 0; at <= want.size();) {
+            const std::size_t bar = std::min(want.find('|', at), want.size());
+            fields.push_back(want.substr(at, bar - at));
+            at = bar + 1;
+        }
+        if (fields.size() != static_cast<std::size_t>(kStatsColumnCount)) {
+            fail("not a row: '" + want + "'");
+        }
+        std::string seen;
+        for (int c = 0; c < kStatsColumnCount; ++c) {
+            const std::string text = table.cell(r, c);
+            seen += (c == 0 ? "" : "|") + text;
+            const std::string& expected = fields[static_cast<std::size_t>(c)];
+            if (expected == "?" ? text.empty() : text != expected) {
+                faults.add("row " + std::to_string(r) + " column " + std::to_string(c) + " is \"" +
+                           text + "\", not \"" + expected + "\"");
+            }
+            faults.fits("cell \"" + text + "\"", font, text, table.width(c) - kListMargins);
+        }
+        std::printf("    row %d: %s\n", r, seen.c_str());
+    }
+
+    buttonCheck(faults, dialog, ok, kCmdStatsOK.caption, &kCmdStatsOK.place, font, dpi);
+    buttonCheck(faults, dialog, reset, tr(kCmdReset.caption), &kCmdReset.place, font, dpi);
+    // The table, OK and Reset, in that order, then round again.
+    HWND at = list;
+    std::string order;
+    for (HWND want : {ok, reset, list}) {
+        at = GetNextDlgTabItem(dialog, at, FALSE);
+        order += " " + std::to_string(GetDlgCtrlID(at));
+        if (at != want) {
+            faults.add("Tab order:" + order + " goes astray");
+            break;
+        }
+    }
+    DeleteObject(font);
+    faults.check(
+        "the Statistics dialog: the records in a table from the twip table, the texts of " +
+        std::string(tovrin::i18n::language()) + " fitting, OK and Reset, modal");
+    return 0;
+}
+
+// The question Reset asks, waited for up to 5 s: its text and answers in the language set, each
+// fitting, Cancel with the focus, the Statistics dialog taking no input under it.
+int questionCheck() {
+    using namespace tovrin::controls;
+    const HWND question = theOne(questions(5), "questions");
+    const UINT dpi = GetDpiForWindow(question);
+    HFONT font = tovrin::win32::makeFont(kAuthFontFamily, kAuthFontPoints, false, dpi);
+    Faults faults;
+    const HWND text = childOf(question, L"STATIC", tr(kResetQuestion));
+    const HWND yes = childOf(question, L"BUTTON", tr(kResetYes));
+    const HWND no = childOf(question, L"BUTTON", tr(kResetNo));
+    buttonCheck(faults, question, yes, tr(kResetYes), nullptr, font, dpi);
+    buttonCheck(faults, question, no, tr(kResetNo), nullptr, font, dpi);
+    uniqueKeys(faults, "question", {{tr(kResetYes), true}, {tr(kResetNo), false}});
+    // The question's lines, as a static control wraps them, inside the control.
+    const RECT place = placeIn(text, question);
+    RECT lines{0, 0, place.right - place.left, 0};
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    DrawTextW(dc, wide(tr(kResetQuestion)).c_str(), -1, &lines,
+              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    std::printf("    question at %s, its lines %ldx%ld\n", rectText(place).c_str(), lines.right,
+                lines.bottom);
+    if (lines.right > place.right - place.left || lines.bottom > place.bottom - place.top) {
+        faults.add("the question's lines take " + std::to_string(lines.right) + "x" +
+                   std::to_string(lines.bottom) + ", more than its place");
+    }
+    faults.fits("question", font, tr(kResetQuestion), 1 << 20); // its glyphs
+    RECT client;
+    GetClientRect(question, &client);
+    for (HWND control : {text, yes, no}) {
+        const RECT r = placeIn(control, question);
+        if (r.left < 0 || r.top < 0 || r.right > client.right || r.bottom > client.bottom) {
+            faults.add("a control runs out of the question: " + rectText(r));
+        }
+    }
+    faceCheck(faults, question, {client.right - 3, client.bottom - 3}, "the question");
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof(thread);
+    GetGUIThreadInfo(GetWindowThreadProcessId(question, nullptr), &thread);
+    if (thread.hwndFocus != no) {
+        faults.add("the focus is on \"" + narrow(tovrin::win32::windowText(thread.hwndFocus)) +
+                   "\", not on " + tr(kResetNo));
+    }
+    const std::vector<HWND> stats = statsDialogs(0);
+    if (stats.size() != 1 || IsWindowEnabled(stats.front())) {
+        faults.add("the Statistics dialog takes input under the question");
+    }
+    DeleteObject(font);
+    faults.check("Reset's question in " + std::string(tovrin::i18n::language()) +
+                 ", fitting, Cancel focused, modal");
+    return 0;
+}
+
+// Within 3 s, the focus is on the control NAMED: ok or reset in the Statistics dialog, its
+// table, or cancel in Reset's question.
+int focusCheck(const std::string& named) {
+    using namespace tovrin::controls;
+    const std::string want = named == "ok"       ? std::string(kCmdStatsOK.caption)
+                             : named == "reset"  ? tr(kCmdReset.caption)
+                             : named == "table"  ? tr(kStatsCaption) // the list's own text
+                             : named == "cancel" ? tr(kResetNo)
+                                                 : "";
+    if (want.empty()) {
+        fail("no control " + named);
+    }
+    const DWORD thread = GetWindowThreadProcessId(gameWindow(), nullptr);
+    std::string seen;
+    pump(3000, [&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof(info);
+        seen = GetGUIThreadInfo(thread, &info) && info.hwndFocus != nullptr
+                   ? narrow(tovrin::win32::windowText(info.hwndFocus))
+                   : "(none)";
+        return seen == want;
+    });
+    if (seen != want) {
+        fail("the focus is on \"" + seen + "\", not \"" + want + "\"");
+    }
+    ok("the focus is on \"" + want + "\"");
+    return 0;
+}
+
+// Neither the Statistics dialog nor its question, within 5 s, and the game takes input again.
+int noStats() {
+    const HWND game = gameWindow();
+    pump(5000,
+         [&] { return statsDialogs(0).empty() && questions(0).empty() && IsWindowEnabled(game); });
+    if (!statsDialogs(0).empty() || !questions(0).empty() || !IsWindowEnabled(game)) {
+        fail("the Statistics dialog is still open, or the game takes no input");
+    }
+    ok("no Statistics dialog, and the game takes input");
+    return 0;
+}
+
+// The caption of a game with MOVES moves made, as the core words it, within 2 s.
+int movesCheck(int moves) {
+    const std::wstring want = wide(movesCaption(moves));
+    const HWND game = gameWindow();
+    pump(2000, [&] { return tovrin::win32::windowText(game) == want; });
+    const std::string seen = narrow(tovrin::win32::windowText(game));
+    if (seen != narrow(want)) {
+        fail("the caption is \"" + seen + "\", not \"" + narrow(want) + "\"");
+    }
+    ok("the caption says \"" + seen + "\"");
+    return 0;
+}
+
+// The game hidden or shown again as Windows does it: minimised and restored by another program
+// (the taskbar), or the session locked and unlocked. Returns once the game has taken it.
+int showGame(const std::string& how) {
+    const HWND game = gameWindow();
+    if (how == "minimise" || how == "restore") {
+        ShowWindow(game, how == "minimise" ? SW_MINIMIZE : SW_RESTORE);
+        pump(5000, [&] { return (IsIconic(game) != FALSE) == (how == "minimise"); });
+        if ((IsIconic(game) != FALSE) != (how == "minimise")) {
+            fail("the game is not " + how + "d");
+        }
+    } else {
+        SendMessageW(game, WM_WTSSESSION_CHANGE,
+                     how == "lock" ? WTS_SESSION_LOCK : WTS_SESSION_UNLOCK, 0);
+    }
+    // Whatever the game was sent before this is done by the time it answers.
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(game, WM_NULL, 0, 0, SMTO_BLOCK, 5000, &answer);
+    ok("the game is " + how + (how.back() == 'e' ? "d" : "ed"));
+    return 0;
+}
+
+// The records' value as a REG_SZ without its terminator, as another program may leave it.
+int storeRaw(const std::string& text) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, tovrin::win32::kStoreKey, 0, nullptr, 0, KEY_SET_VALUE,
+                        nullptr, &key, nullptr) != ERROR_SUCCESS) {
+        fail("cannot open the settings key");
+    }
+    const std::wstring value = wide(text);
+    const LONG status = RegSetValueExW(key, tovrin::win32::kStoreRecords, 0, REG_SZ,
+                                       reinterpret_cast<const BYTE*>(value.data()),
+                                       static_cast<DWORD>(value.size() * sizeof(wchar_t)));
+    RegCloseKey(key);
+    if (status != ERROR_SUCCESS) {
+        fail("cannot store the records");
+    }
+    std::printf("ok: the records stored without their terminator\n");
     return 0;
 }
 
@@ -1370,6 +1887,23 @@ int main(int, char*[]) {
     } else if (command == "store" && argc == 3 &&
                (argv[2] == std::string("lock") || argv[2] == std::string("unlock"))) {
         status = lockStore(argv[2] == std::string("lock"));
+    } else if (command == "store" && argc == 4 && argv[2] == std::string("raw")) {
+        status = storeRaw(argv[3]);
+    } else if (command == "solved" && argc == 3) {
+        status = named(17, completionName(argv[2]));
+    } else if (command == "moves" && argc == 3) {
+        status = movesCheck(number(argv[2]));
+    } else if (command == "stats" && argc > 2) {
+        status = statsCheck(argc - 2, argv + 2);
+    } else if (command == "question" && argc == 2) {
+        status = questionCheck();
+    } else if (command == "focus" && argc == 3) {
+        status = focusCheck(argv[2]);
+    } else if (command == "nostats" && argc == 2) {
+        status = noStats();
+    } else if (command == "show" && argc == 3 &&
+               std::set<std::string>{"minimise", "restore", "lock", "unlock"}.count(argv[2]) != 0) {
+        status = showGame(argv[2]);
     } else if (command == "hear" && argc == 2) {
         status = hear();
     } else if (command == "texts" && argc == 2) {

@@ -41,19 +41,6 @@ refused() { # bells what
     xdotool key Left
     expect "$board" $((bells_now + $1)) "$2"
 }
-# The store's value NAME, as reg prints it: "REG_SZ hard"; "none" where it is missing.
-stored() { # name
-    "$loader" reg query "$store" /v "$1" >"$work/reg-query.txt" 2>/dev/null </dev/null || true
-    value=$(tr -d '\r' <"$work/reg-query.txt" |
-        sed -n "s/^ *$1 *\\(REG_[A-Z_]*\\) *\\(.*\\)\$/\\1 \\2/p")
-    echo "${value:-none}"
-}
-expect_stored() { # name want what
-    got=$(stored "$1")
-    [ "$got" = "$2" ] || fail "$3: the store holds $1 '$got', expected '$2'"
-    echo "ok: $3: the store holds $1 $2"
-}
-
 # --- Run 1: choosing by the keyboard, Mix, Sound off ------------------------------------
 
 start_game choose
@@ -86,8 +73,9 @@ solution=$("$probe" solve "$board")
 for c in $solution; do
     click cell "$c"
 done
-"$probe" caption "$window" "$("$probe" solvedcaption --mixed easy "$board" $solution)"
-acc solved-easy named 17 "$("$probe" solvedname --mixed easy "$board" $solution)"
+# The first game solved at Easy is its best yet.
+"$probe" caption "$window" "$("$probe" solvedcaption --mixed easy --best "$board" $solution)"
+acc solved-easy solved "$("$probe" solvedtext --mixed easy --best "$board" $solution)"
 xdotool key alt+m
 board=$(changed "1 4 5 8 9 12 13 16 17" 8 "Alt+M after the solve")
 acc after-solve-easy mixed easy "$board"

@@ -7,7 +7,8 @@
 # caption), status 0 on every way out, a screen reader's game through the accessibility layer
 # (MSAA) from another process, and every command by every route under the author dialog, where
 # none may act, and after it, where each must; then the game in each of its languages, its
-# texts read back against the catalogue.
+# texts read back against the catalogue, the Statistics dialog's and Reset's question's among
+# them; and the Statistics dialog at other resolutions.
 #   window_test.sh WINE_LOADER WINE_PREFIX TOVRIN_EXE WORK_FOLDER SOURCE_FOLDER ACCPROBE_EXE
 #                  CATALOGUES_CPP
 # This script starts and stops the game and sends the input, with wine_session.sh's set-up and
@@ -148,8 +149,9 @@ for c in $solution; do
     click cell "$c"
 done
 expect "$solved" "$bells_now" "clicks on a shortest way solve the board; cell 17 shows the mark"
-# The count: Down, Left and the click on cell 6 since the mix, then the solution.
-"$probe" caption "$window" "$("$probe" solvedcaption "$mixed" 10 11 6 $solution)"
+# The count: Down, Left and the click on cell 6 since the mix, then the solution; with no
+# records yet, the best so far.
+"$probe" caption "$window" "$("$probe" solvedcaption --best "$mixed" 10 11 6 $solution)"
 click cell 12
 expect "$solved" "$bells_now" "cell 12 of a solved board takes no click, no bell"
 click cell 5
@@ -310,23 +312,25 @@ for c in $stray; do
     board=$(slid "$board" "$c")
     expect "$board" "$bells_now" "a click on cell $c"
 done
+# Helped by Hint and Solve: no best, whatever the records hold.
 want=$("$probe" solvedcaption "$start" 12 "$hinted" $stray)
-want_name=$("$probe" solvedname "$start" 12 "$hinted" $stray)
+want_count=$("$probe" solvedtext "$start" 12 "$hinted" $stray)
+made=$((2 + $(echo $stray | wc -w) + $("$probe" fewest "$board")))
 
 # Solve, by a click in the menu, one move at a time up to the completion mark.
 pick 3
 "$probe" solving "$window" "$dpi" "$board" "Solve" >/dev/null
 expect "$solved" "$bells_now" "Solve plays to the completion mark" 60
 "$probe" caption "$window" "$want"
-acc solved named 17 "$want_name"
+acc solved solved "$want_count"
 expect_items "enabled greyed greyed greyed" "on the solved board only Undo"
 xdotool key ctrl+z
 changed "$solved" 5 "Ctrl+Z on the solved board" >/dev/null
-"$probe" caption "$window" Tovrin
+acc undone moves $((made - 1))
 xdotool key ctrl+y
 expect "$solved" "$bells_now" "Ctrl+Y closes the board again"
 "$probe" caption "$window" "$want"
-echo "ok: Undo opens the solved board, caption Tovrin; Redo closes it, the count again"
+echo "ok: Undo opens the solved board, the moves in the caption; Redo closes it, the count again"
 
 # A key stops Solve, and so does the author dialog, which it does not outlive.
 xdotool key alt+m
@@ -381,7 +385,8 @@ dialog_routes() { # run exit-route
     done
     bells_now=$((bells_now + 4))
     rang "$bells_now" "$1: a click on the window under the dialog rings the system's bell, once"
-    acc under inert click-mix click-exit author mix exit undo redo hint solve press-11 cell-11
+    acc under inert click-mix click-exit author mix exit undo redo hint solve statistics \
+        press-11 cell-11
     rang "$bells_now" "$1: no route under the dialog rings the bell"
     acc under-board board "$1: under the dialog" "$made" "$all"
     xdotool key Escape
@@ -395,7 +400,7 @@ dialog_routes() { # run exit-route
     acc after acts redo undo hint press-11
     expect "$redone" "$bells_now" "$1: after the dialog Redo, Undo, Hint and Press act"
     # The blank stays in cell 11 through the mixes, and cell 16's tile slides up into it.
-    acc after-more acts mix click-mix cell-16 author solve "$2"
+    acc after-more acts mix click-mix cell-16 author statistics solve "$2"
     expect_end "$1: $2 after the dialog"
     rang "$bells_now" "$1: no route after the dialog rings the bell"
 }
@@ -441,6 +446,8 @@ for language in $("$probe" languages); do
     [a-z]) setxkbmap -layout us ;;
     *) setxkbmap -layout "us,$language" || fail "$language: no keyboard layout" ;;
     esac
+    # No records: the game solved below is the best yet.
+    "$loader" reg delete 'HKCU\Software\Tovrin' /v Records /f >/dev/null 2>&1 </dev/null || true
     start_game "language-$language"
     acc "texts-$language" texts
     acc "menuline-$language" menuline
@@ -454,14 +461,26 @@ for language in $("$probe" languages); do
 
     solution=$("$probe" solve "$board")
     acc "solve-$language" press moves $solution
-    "$probe" caption "$window" "$("$probe" solvedcaption "$board" $solution)"
-    acc "solved-$language" named 17 "$("$probe" solvedname "$board" $solution)"
+    "$probe" caption "$window" "$("$probe" solvedcaption --best "$board" $solution)"
+    acc "solved-$language" solved "$("$probe" solvedtext --best "$board" $solution)"
     # The Game menu by its access key, then Undo by its own, opens the board again.
     xdotool key "alt+$("$probe" key game)"
     sleep 0.3
     xdotool key "$("$probe" key undo)"
     changed "$solved" 4 "$language: Undo through the Game menu's access keys" >/dev/null
-    "$probe" caption "$window" Tovrin
+    acc "undone-$language" moves $(($(echo $solution | wc -w) - 1))
+
+    # Statistics by the access keys: the game just solved in the fewest moves and no time.
+    xdotool key "alt+$("$probe" key game)"
+    sleep 0.3
+    xdotool key "$("$probe" key statistics)"
+    acc "stats-$language" stats "1|1|0|0:00" "0|0||" "0|0||" "0|0||" "0|0||"
+    xdotool key "alt+$("$probe" key reset)"
+    acc "question-$language" question
+    xdotool key Escape
+    acc "question-gone-$language" focus reset
+    xdotool key Escape
+    acc "stats-gone-$language" nostats
 
     open_dialog "$language: Author"
     acc "labels-$language" labels
@@ -474,12 +493,19 @@ done
 
 # --- Runs 17 to 19: other screen resolutions --------------------------------------------
 
+"$loader" reg delete 'HKCU\Software\Tovrin' /v Records /f >/dev/null 2>&1 </dev/null || true
 for dpi in 120 144 192; do
     "$loader" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
         >"$work/reg-$dpi.log" 2>&1 </dev/null || fail "cannot set $dpi dpi"
     start_game "dpi-$dpi"
     "$probe" window "$window" "$dpi" "$work/acc-menuline.txt"
     "$probe" fresh "$layout" 17 "$dpi dpi"
+    xdotool key "alt+$("$probe" key game)"
+    sleep 0.3
+    xdotool key "$("$probe" key statistics)"
+    acc "stats-$dpi" stats "0|0||" "0|0||" "0|0||" "0|0||" "0|0||"
+    xdotool key Escape
+    acc "stats-gone-$dpi" nostats
     xdotool key Escape
     expect_end "Esc at $dpi dpi"
 done

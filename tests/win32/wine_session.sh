@@ -2,7 +2,8 @@
 # reset_settings(), which puts back what their runs change in the shared Wine prefix. Runs the
 # test on a virtual X display with a window manager; builds winprobe (with the host's c++, or
 # $HOST_CXX, since the build around the test is a cross build); readies the build's prefix and
-# one Wine server for every run of the game; counts the X bell; and gives the helpers below.
+# one Wine server for every run of the game; counts the X bell; sets the game's clock; and gives
+# the helpers below.
 #   TEST.sh WINE_LOADER WINE_PREFIX TOVRIN_EXE WORK_FOLDER SOURCE_FOLDER ACCPROBE_EXE
 #           CATALOGUES_CPP
 if [ "${1:-}" != "--inside" ]; then
@@ -28,6 +29,15 @@ mkdir -p "$work"
 . "$source/cmake/wine-env.sh"
 probe=$work/winprobe
 bells=$work/bells.txt
+
+# The game's time runs on a clock the test sets (ui/win32/gameclock.h), in milliseconds: a game
+# takes none at all unless a test moves the clock on. Wine's drive Z: is the root.
+clock=$work/clock.txt
+echo 0 >"$clock"
+export TOVRIN_TEST_CLOCK="Z:$clock"
+clock_at() { # ms
+    echo "$1" >"$clock"
+}
 
 game=
 listener=
@@ -115,6 +125,20 @@ expect_end() { # what
     expect_game_end "$game" "$1"
     game=
     echo "ok: $1 ends the game with status 0"
+}
+
+# The value NAME under the key $store, as reg prints it: "REG_SZ hard"; "none" where it is
+# missing.
+stored() { # name
+    "$loader" reg query "$store" /v "$1" >"$work/reg-query.txt" 2>/dev/null </dev/null || true
+    value=$(tr -d '\r' <"$work/reg-query.txt" |
+        sed -n "s/^ *$1 *\\(REG_[A-Z_]*\\) *\\(.*\\)\$/\\1 \\2/p")
+    echo "${value:-none}"
+}
+expect_stored() { # name want what
+    got=$(stored "$1")
+    [ "$got" = "$2" ] || fail "$3: the store holds $1 '$got', expected '$2'"
+    echo "ok: $3: the store holds $1 $2"
 }
 
 # Runs accprobe, the Windows-side reader, in the game's Wine prefix; its findings go to the log

@@ -41,7 +41,8 @@
 //                                      in black) or "greyed" (in grey only), as WANT lists them
 //   winprobe checks WINDOW WANT WHAT   the open Game menu's checked difficulty and Sound, as
 //                                      their captions without "&": "Any Sound", "Hard"
-//   winprobe caption WINDOW TEXT       the window's caption is TEXT, within 2 s
+//   winprobe caption WINDOW TEXT       the window's caption is TEXT, within 2 s; "{time}" in TEXT
+//                                      stands for any time ("0:07")
 //   winprobe point WINDOW DPI WHERE    "X Y WINDOW": where to click, for xdotool; WHERE is
 //                                      cell C, uncovered C (a point of cell C above the author
 //                                      dialog), author, game (the menu titles), mix, exit,
@@ -52,14 +53,17 @@
 //   winprobe stray SHOWN               clicks that leave the shortest ways, as few as may be:
 //                                      the first of two tiles that can slide that is off them
 //   winprobe languages                 the game's languages, one a line
-//   winprobe key mix|game|undo|sound|DIFFICULTY
-//                                      the access key of Mix, the Game menu, its Undo, Sound or
-//                                      a difficulty ("any" .. "hardest"), as an X keysym
-//   winprobe solvedcaption [--mixed DIFFICULTY] START C...
+//   winprobe key mix|game|reset|yes|ITEM
+//                                      the access key of Mix, the Game menu, Statistics' Reset,
+//                                      Reset's question's answer Reset, or one of the Game menu's
+//                                      items, named without "Mnu" in lower case ("undo",
+//                                      "hardest", "statistics"), as an X keysym
+//   winprobe solvedcaption [--mixed DIFFICULTY] [--ms MS|any] [--best] START C...
 //                                      the caption after clicks on C... from the mix START and a
-//                                      shortest way home: "Tovrin - Solved in M moves; ...", with
-//                                      the difficulty of START where it was chosen ("easy")
-//   winprobe solvedname START C...     the completion cell's spoken name then
+//                                      shortest way home, in MS milliseconds (0; "any": {time}),
+//                                      a new best or not: "Tovrin - Solved in M moves and ...",
+//                                      with the difficulty of START where it was chosen ("easy")
+//   winprobe solvedtext ...            the count alone, as the completion cell's name carries it
 //   winprobe hinttext SHOWN C          what a hint at cell C says
 //   winprobe hint SHOWN HEARD FRAMES   the hint heard (accprobe hear) says what it should, at a
 //                                      cell whose move starts a shortest way, and FRAMES (from
@@ -75,6 +79,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/Xfixes.h>
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -894,33 +899,27 @@ void menuCheck(Window window, const std::string& want, const std::string& what) 
     ok(what + ": the Game menu's first " + std::to_string(i) + " items " + items);
 }
 
-// The items below Undo, Redo, Hint and Solve: the difficulties, then Sound. WANT names the checked
-// ones as the menu shows them, "Any Sound"; a check is ink left of where Undo's text starts,
-// Undo being never checked.
+// The Game menu's radio and check items, the difficulties and Sound. WANT names the checked ones
+// as the menu shows them, "Any Sound"; a check is ink left of where Undo's text starts, Undo being
+// never checked.
 void checksCheck(Window window, const std::string& want, const std::string& what) {
     using namespace tovrin::controls;
     const OpenMenu menu = openMenu(window, what);
-    std::vector<const char*> names;
-    for (const DifficultyItem& item : kDifficultyMenu) {
-        names.push_back(item.caption);
-    }
-    names.push_back(kMnuSound.caption);
-    const std::size_t first = std::size(kGameMenu);
-    if (menu.items.size() != first + names.size()) {
+    if (menu.items.size() != kGameMenuSize) {
         std::string rows;
         for (const MenuBand& band : menu.items) {
             rows += " " + std::to_string(band.top) + "-" + std::to_string(band.bottom);
         }
         fail(what + ": the Game menu shows " + std::to_string(menu.items.size()) +
-             " items, expected " + std::to_string(first + names.size()) + ": rows" + rows);
+             " items, expected " + std::to_string(kGameMenuSize) + ": rows" + rows);
     }
     const int textLeft = menu.items.front().left;
     std::string checked;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (menu.items[first + i].inkLeftOf(menu.image, textLeft - 1)) {
-            std::string name = tovrin::i18n::tr(names[i]);
-            name.erase(std::remove(name.begin(), name.end(), '&'), name.end());
-            checked += (checked.empty() ? "" : " ") + name;
+    for (std::size_t i = 0; i < kGameMenuSize; ++i) {
+        if (kGameMenu[i].kind != MenuKind::Command &&
+            menu.items[i].inkLeftOf(menu.image, textLeft - 1)) {
+            checked +=
+                (checked.empty() ? "" : " ") + plainCaption(tovrin::i18n::tr(kGameMenu[i].caption));
         }
     }
     if (checked != want) {
@@ -929,9 +928,44 @@ void checksCheck(Window window, const std::string& want, const std::string& what
     ok(what + ": the Game menu checks " + checked);
 }
 
+// Where a time stands in a caption the test cannot know it for: "0:07", "12:30", "1:00:05".
+constexpr const char* kAnyTime = "{time}";
+
+bool isTime(const std::string& text) {
+    std::size_t colons = 0, digits = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ':') {
+            if (digits == 0 || (colons > 0 && digits != 2)) {
+                return false;
+            }
+            ++colons;
+            digits = 0;
+        } else if (text[i] >= '0' && text[i] <= '9') {
+            ++digits;
+        } else {
+            return false;
+        }
+    }
+    return colons >= 1 && colons <= 2 && digits == 2;
+}
+
+// TEXT, where kAnyTime stands for any time.
+bool captionIs(const std::string& got, const std::string& want) {
+    const std::size_t at = want.find(kAnyTime);
+    if (at == std::string::npos) {
+        return got == want;
+    }
+    const std::string before = want.substr(0, at);
+    const std::string after = want.substr(at + std::string(kAnyTime).size());
+    return got.size() > before.size() + after.size() &&
+           got.compare(0, before.size(), before) == 0 &&
+           got.compare(got.size() - after.size(), after.size(), after) == 0 &&
+           isTime(got.substr(before.size(), got.size() - before.size() - after.size()));
+}
+
 void captionCheck(Window window, const std::string& want) {
     std::string got;
-    if (!within(2, [&] { return (got = nameOf(window)) == want; })) {
+    if (!within(2, [&] { return captionIs(got = nameOf(window), want); })) {
         fail("caption '" + got + "', expected '" + want + "'");
     }
     ok("the caption says '" + want + "'");
@@ -1072,17 +1106,21 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (command == "key" && argc == 3) {
+        // An item of the Game menu by its name without "Mnu", in lower case: "undo", "hard".
         const std::string which = argv[2];
         using namespace tovrin::controls;
-        for (const DifficultyItem& item : kDifficultyMenu) {
-            if (which == tovrin::settings::difficultyText(item.difficulty)) {
+        for (const MenuItem& item : kGameMenu) {
+            std::string name = item.name + 3;
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            if (which == name) {
                 return accessKeysym(item.caption);
             }
         }
         return accessKeysym(which == "mix"     ? kCmdMix.caption
-                            : which == "game"  ? kMenuGame
-                            : which == "sound" ? kMnuSound.caption
-                                               : kMnuUndo.caption);
+                            : which == "reset" ? kCmdReset.caption
+                            : which == "yes"   ? kResetYes
+                                               : kMenuGame);
     }
     const auto args = [argc](int n) { return argc == n + 2; };
     if (command == "wm" && args(0)) {
@@ -1252,25 +1290,44 @@ int main(int argc, char* argv[]) {
         printCells(stray(shown(argv[2])));
         return 0;
     }
-    if ((command == "solvedcaption" || command == "solvedname") && argc >= 3) {
-        // A mix of a chosen difficulty, which the count names: "--mixed easy START C...".
+    if ((command == "solvedcaption" || command == "solvedtext") && argc >= 3) {
+        // "--mixed easy" for a mix of a chosen difficulty, which the count names; "--ms MS" for
+        // the game's time (0 by default), "--ms any" where the test cannot know it; "--best" for
+        // a game that made a new best.
         int from = 2;
         tovrin::Difficulty mixed = tovrin::Difficulty::Any;
-        if (argv[2] == std::string("--mixed") && argc >= 5) {
-            mixed = tovrin::settings::difficultyFrom(argv[3]);
-            if (tovrin::settings::difficultyText(mixed) != argv[3]) {
-                fail(std::string("no difficulty '") + argv[3] + "'");
+        std::int64_t ms = 0;
+        bool anyTime = false, best = false;
+        for (; from + 1 < argc && std::string(argv[from]).rfind("--", 0) == 0; ++from) {
+            const std::string option = argv[from];
+            if (option == "--best") {
+                best = true;
+            } else if (option == "--mixed" && from + 2 < argc) {
+                mixed = tovrin::settings::difficultyFrom(argv[++from]);
+                if (tovrin::settings::difficultyText(mixed) != argv[from]) {
+                    fail(std::string("no difficulty '") + argv[from] + "'");
+                }
+            } else if (option == "--ms" && from + 2 < argc) {
+                anyTime = argv[++from] == std::string("any");
+                // A time no game here takes stands for it, to be found again below.
+                ms = anyTime ? std::int64_t{359'999'000} : number(argv[from]);
+            } else {
+                fail("no option " + option);
             }
-            from = 4;
         }
         const std::vector<std::string> cells = rest(argc, argv, from + 1);
         const Shown start = shown(argv[from]);
         const int moves = static_cast<int>(cells.size()) + fewestOrFail(play(start, cells));
-        const int fewest = fewestOrFail(start);
-        std::printf("%s\n", (command == "solvedcaption"
-                                 ? tovrin::controls::solvedCaption(moves, fewest, mixed)
-                                 : tovrin::controls::completionSpokenName(moves, fewest, mixed))
-                                .c_str());
+        std::string text =
+            tovrin::controls::solvedText(moves, fewestOrFail(start), mixed, ms, best);
+        if (anyTime) {
+            const std::string time = tovrin::controls::durationText(ms);
+            text.replace(text.find(time), time.size(), kAnyTime);
+        }
+        if (command == "solvedcaption") {
+            text = std::string(tovrin::controls::kFormCaption) + " - " + text;
+        }
+        std::printf("%s\n", text.c_str());
         return 0;
     }
     if (command == "hinttext" && args(2)) {

@@ -2,15 +2,20 @@
 // reader's test, which cannot call the core.
 //   expected_texts --languages          the languages shipped, one a line
 //   expected_texts LANGUAGE             the texts of the window and the dialog
-//   expected_texts LANGUAGE MOVES FEWEST   the same, with those of a board solved in MOVES
+//   expected_texts LANGUAGE LAYOUT MS   the same, with the captions of LAYOUT played home along
+//                                       the hints, the solving move MS after the first, as a
+//                                       player's first game: with the count once solved
 //   expected_texts --distance LAYOUT    the layout's distance home and Easy's range for its
 //                                       blank, from the core: "12 8 16"
 #include "../json_text.h"
 #include "controls.h"
 #include "distance.h"
+#include "score.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +47,19 @@ std::string accessKey(const char* caption) {
     return text;
 }
 
+// A board that shows nothing, for the core's own answers.
+struct NoView final : CellView {
+    void showPicture(Cell, Picture) override {}
+    void setCellEnabled(Cell, bool) override {}
+    void beep() override {}
+};
+
+// Time that moves only when told.
+struct SetClock final : Clock {
+    std::int64_t nowMs() override { return now; }
+    std::int64_t now = 0;
+};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -53,11 +71,7 @@ int main(int argc, char* argv[]) {
     }
     if (argc == 3 && std::string_view(argv[1]) == "--distance") {
         // The layout's text through the core's own reading of it.
-        struct NoView final : CellView {
-            void showPicture(Cell, Picture) override {}
-            void setCellEnabled(Cell, bool) override {}
-            void beep() override {}
-        } view;
+        NoView view;
         ClockRandom random;
         Board board(view, random);
         if (!board.setLayout(argv[2])) {
@@ -69,7 +83,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (argc != 2 && argc != 4) {
-        std::fprintf(stderr, "usage: %s --languages | LANGUAGE [MOVES FEWEST]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s --languages | LANGUAGE [LAYOUT MS]\n", argv[0]);
         return 2;
     }
     i18n::setLanguage(argv[1]);
@@ -82,17 +96,36 @@ int main(int argc, char* argv[]) {
     field("menu_bar", jsonQuoted(i18n::tr(controls::kMenuBarSpokenName)));
     field("author", jsonQuoted(i18n::tr(controls::kMenuAuthor)));
     field("game", jsonQuoted(spoken(controls::kMenuGame)));
-    std::string items;
-    for (const controls::MenuItem* item : controls::kGameMenu) {
-        items += (items.empty() ? "" : ", ") + jsonQuoted(spoken(item->caption));
+    std::string items, difficulties;
+    for (const controls::MenuItem& item : controls::kGameMenu) {
+        items += (items.empty() ? "" : ", ") + jsonQuoted(spoken(item.caption));
+        if (item.command == controls::GameCommand::Difficulty) {
+            difficulties += (difficulties.empty() ? "" : ", ") + jsonQuoted(spoken(item.caption));
+        }
     }
     field("game_items", "[" + items + "]");
-    std::string difficulties;
-    for (const controls::DifficultyItem& item : controls::kDifficultyMenu) {
-        difficulties += (difficulties.empty() ? "" : ", ") + jsonQuoted(spoken(item.caption));
-    }
     field("difficulty_items", "[" + difficulties + "]");
     field("sound", jsonQuoted(spoken(controls::kMnuSound.caption)));
+    field("statistics", jsonQuoted(spoken(controls::kMnuStatistics.caption)));
+    field("stats_caption", jsonQuoted(i18n::tr(controls::kStatsCaption)));
+    std::string headers;
+    for (const char* header : controls::kStatsColumns) {
+        headers += (headers.empty() ? "" : ", ") + jsonQuoted(i18n::tr(header));
+    }
+    field("stats_headers", "[" + headers + "]");
+    // The rows of a player who has solved no game yet.
+    const score::Records none;
+    std::string rows;
+    for (std::size_t row = 0; row < kDifficulties.size(); ++row) {
+        std::string cells;
+        for (int column = 0; column < controls::kStatsColumnCount; ++column) {
+            cells += (cells.empty() ? "" : ", ") +
+                     jsonQuoted(controls::statsCell(none, static_cast<int>(row), column));
+        }
+        rows += (rows.empty() ? "" : ", ") + ("[" + cells + "]");
+    }
+    field("stats_empty", "[" + rows + "]");
+    field("stats_reset", jsonQuoted(spoken(controls::kCmdReset.caption)));
     field("checked", jsonQuoted(i18n::tr(controls::kCheckedDescription)));
     field("not_checked", jsonQuoted(i18n::tr(controls::kUncheckedDescription)));
     field("mix", jsonQuoted(spoken(controls::kCmdMix.caption)));
@@ -121,9 +154,35 @@ int main(int argc, char* argv[]) {
     field("author_name", jsonQuoted(controls::kLabel4.caption));
     field("ok", jsonQuoted(controls::kCmdOK.caption));
     if (argc == 4) {
-        const int moves = std::atoi(argv[2]), fewest = std::atoi(argv[3]);
-        field("solved_caption", jsonQuoted(controls::solvedCaption(moves, fewest)));
-        field("solved_cell", jsonQuoted(controls::completionSpokenName(moves, fewest)));
+        NoView view;
+        ClockRandom random;
+        SetClock clock;
+        score::NoStore store;
+        score::Scorekeeper keeper(store);
+        Board board(view, random, clock, &keeper);
+        if (!board.setLayout(argv[2])) {
+            std::fprintf(stderr, "no layout: %s\n", argv[2]);
+            return 2;
+        }
+        std::string captions;
+        while (!board.Closed()) {
+            const std::optional<Hint> hint = board.GetHint();
+            if (!hint) {
+                std::fprintf(stderr, "no way home from %s\n", argv[2]);
+                return 2;
+            }
+            if (hint->movesLeft == 1) {
+                clock.now = std::atoll(argv[3]);
+            }
+            board.ClickCell(hint->cell);
+            if (!board.Closed()) {
+                captions +=
+                    (captions.empty() ? "" : ", ") + jsonQuoted(controls::formCaption(board));
+            }
+        }
+        field("moves_captions", "[" + captions + "]");
+        field("solved_caption", jsonQuoted(controls::formCaption(board)));
+        field("solved_cell", jsonQuoted(controls::completionSpokenName(board)));
     }
     json.erase(json.size() - 2); // the last comma
     std::fputs((json + "\n}\n").c_str(), stdout);

@@ -1,4 +1,5 @@
 // The puzzle window driven as a player drives it: controls, clicks on the board, and keys.
+#include "board/recording_view.h"
 #include "controls.h"
 #include "distance.h"
 #include "frmtovrin.h"
@@ -28,6 +29,7 @@
 #include <vector>
 
 using namespace tovrin;
+using testing::FakeClock;
 
 namespace {
 
@@ -94,11 +96,15 @@ QAction* command(FrmTovrin& window, const controls::MenuItem& item) {
     return window.findChild<QAction*>(QLatin1String(item.name));
 }
 
-// Undo, Redo, Hint, Solve: which of them can act now.
+// The menu's commands, Undo, Redo, Hint, Solve and Statistics: which of them can act now, each
+// by its access key, "U---I".
 QString commandsOn(FrmTovrin& window) {
     QString on;
-    for (const controls::MenuItem* item : controls::kGameMenu) {
-        on += command(window, *item)->isEnabled() ? QChar(item->caption[1]) : QChar('-');
+    for (const controls::MenuItem& item : controls::kGameMenu) {
+        if (item.kind == controls::MenuKind::Command) {
+            const auto key = char16_t(controls::accessKey(item.caption));
+            on += command(window, item)->isEnabled() ? QChar(key).toUpper() : QChar('-');
+        }
     }
     return on;
 }
@@ -147,12 +153,7 @@ QString checkedItems(FrmTovrin& window) {
 }
 
 QString spokenDifficulty(Difficulty d) {
-    for (const controls::DifficultyItem& item : controls::kDifficultyMenu) {
-        if (item.difficulty == d) {
-            return spokenCaption(item.caption);
-        }
-    }
-    return {};
+    return spokenCaption(controls::difficultyItem(d).caption);
 }
 
 // Opens the Game menu with Alt+G and picks the item by its access key.
@@ -218,6 +219,9 @@ private slots:
     void undoAndRedoCrossTheSolvedBoard_data();
     void undoAndRedoCrossTheSolvedBoard();
     void aNewMoveGreysRedo();
+    void captionCountsMovesAndTheTime();
+    void timePausesWhileTheGameCannotBeSeen_data();
+    void timePausesWhileTheGameCannotBeSeen();
     void hintBlinksAndIsAnnounced();
     void solvePlaysToTheCompletionMark();
     void solveFromTheKeyboardThroughTheMenu();
@@ -443,7 +447,8 @@ void FrmTovrinTest::screenReadersPlayAndHearTheSolvedBoard() {
     press(17); // slides tile 8 left and completes the board
     QCOMPARE(accessibleText(window->imgGrid(16)),
              qs(controls::cellSpokenName(picture(8, kVertical))));
-    QCOMPARE(accessibleText(window->imgGrid(17)), qs(controls::completionSpokenName(1, 1)));
+    QCOMPARE(accessibleText(window->imgGrid(17)),
+             qs(controls::completionSpokenName(window->board())));
     QAccessibleInterface* topLeft = QAccessible::queryAccessibleInterface(window->imgGrid(5));
     QVERIFY(topLeft->state().disabled);
 
@@ -654,36 +659,43 @@ void FrmTovrinTest::gameMenuStandsRightOfAuthor() {
     QCOMPARE(window.centralWidget()->size(), QSize(324, 278));
     QCOMPARE(window.height(), window.menuBar()->height() + 278);
 
+    // Each item as the menu shows it: a separator as "|", an item as its name, caption,
+    // shortcuts and kind.
     QStringList items;
     for (QAction* item : game->actions()) {
         QStringList keys;
         for (const QKeySequence& key : item->shortcuts()) {
             keys << key.toString();
         }
-        items << item->text() + " " + keys.join(',');
+        items << (item->isSeparator()
+                      ? QString("|")
+                      : item->objectName() + " " + item->text() + " " + keys.join(',') +
+                            (item->actionGroup()   ? " radio"
+                             : item->isCheckable() ? " check"
+                                                   : ""));
     }
-    QCOMPARE(items, QStringList({translated(controls::kMnuUndo.caption) + " Ctrl+Z",
-                                 translated(controls::kMnuRedo.caption) + " Ctrl+Y,Ctrl+Shift+Z",
-                                 translated(controls::kMnuHint.caption) + " Ctrl+H",
-                                 translated(controls::kMnuSolve.caption) + " ", " ",
-                                 translated(controls::kDifficultyMenu[0].caption) + " ",
-                                 translated(controls::kDifficultyMenu[1].caption) + " ",
-                                 translated(controls::kDifficultyMenu[2].caption) + " ",
-                                 translated(controls::kDifficultyMenu[3].caption) + " ",
-                                 translated(controls::kDifficultyMenu[4].caption) + " ", " ",
-                                 translated(controls::kMnuSound.caption) + " "}));
-    QVERIFY(game->actions()[4]->isSeparator());
-    QVERIFY(game->actions()[10]->isSeparator());
+    const auto shown = [](const char* name, const char* caption) {
+        return QString(name) + " " + translated(caption) + " ";
+    };
+    QCOMPARE(
+        items,
+        QStringList({shown("MnuUndo", "&Undo") + "Ctrl+Z",
+                     shown("MnuRedo", "&Redo") + "Ctrl+Y,Ctrl+Shift+Z",
+                     shown("MnuHint", "&Hint") + "Ctrl+H", shown("MnuSolve", "&Solve"), "|",
+                     shown("MnuAny", "&Any") + " radio", shown("MnuEasy", "&Easy") + " radio",
+                     shown("MnuMedium", "&Medium") + " radio", shown("MnuHard", "Har&d") + " radio",
+                     shown("MnuHardest", "Hardes&t") + " radio", "|",
+                     shown("MnuSound", "S&ound") + " check", "|",
+                     shown("MnuStatistics", "Stat&istics…")}));
     // The difficulties are one group, one checked at a time; Sound is checked by default.
     for (int i = 5; i < 10; ++i) {
-        QVERIFY(game->actions()[i]->actionGroup());
         QCOMPARE(game->actions()[i]->actionGroup(), game->actions()[5]->actionGroup());
         QVERIFY(game->actions()[i]->actionGroup()->isExclusive());
     }
     QCOMPARE(checkedItems(window),
              spokenDifficulty(Difficulty::Any) + ", " + spokenCaption(controls::kMnuSound.caption));
     // Nothing to undo or redo after the mix; a hint and Solve can act.
-    QCOMPARE(commandsOn(window), "--HS");
+    QCOMPARE(commandsOn(window), "--HSI");
 }
 
 void FrmTovrinTest::undoAndRedoCrossTheSolvedBoard_data() {
@@ -716,12 +728,13 @@ void FrmTovrinTest::undoAndRedoCrossTheSolvedBoard() {
             QTest::keySequence(QApplication::focusWidget(), key);
         }
     };
-    const QString solvedTitle = qs(controls::solvedCaption(1, 1));
     const QString title = QString::fromUtf8(controls::kFormCaption);
 
     click(*window, 17);
+    const QString solvedTitle = qs(controls::formCaption(window->board()));
+    QVERIFY(solvedTitle.startsWith(title + " - "));
     QCOMPARE(window->windowTitle(), solvedTitle);
-    QCOMPARE(commandsOn(*window), "U---");
+    QCOMPARE(commandsOn(*window), "U---I");
 
     act(0);
     QCOMPARE(window->board().layout(), std::string("1 2 3 / 4 5 6 / 7 . 8"));
@@ -731,19 +744,19 @@ void FrmTovrinTest::undoAndRedoCrossTheSolvedBoard() {
     QCOMPARE(accessibleText(window->imgGrid(17)),
              qs(controls::cellSpokenName(picture(8, kHorizontal))));
     QCOMPARE(window->windowTitle(), title);
-    QCOMPARE(commandsOn(*window), "-RHS");
+    QCOMPARE(commandsOn(*window), "-RHSI");
 
     act(1);
     QVERIFY(window->board().IsSolved());
     QVERIFY(topRowsEnabled(*window, false));
     QCOMPARE(window->imgGrid(17)->picture(), window->imgSrc(kCompletionMark));
     QCOMPARE(window->windowTitle(), solvedTitle);
-    QCOMPARE(commandsOn(*window), "U---");
+    QCOMPARE(commandsOn(*window), "U---I");
 
     // The count stays until the next mix.
     QTest::mouseClick(button(*window, "CmdMix"), Qt::LeftButton);
     QCOMPARE(window->windowTitle(), title);
-    QCOMPARE(commandsOn(*window), "--HS");
+    QCOMPARE(commandsOn(*window), "--HSI");
 }
 
 void FrmTovrinTest::aNewMoveGreysRedo() {
@@ -753,11 +766,98 @@ void FrmTovrinTest::aNewMoveGreysRedo() {
     QVERIFY(window.board().setLayout("1 2 3 / 4 . 5 / 7 8 6"));
     click(window, 6);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(commandsOn(window), "-RHS");
+    QCOMPARE(commandsOn(window), "-RHSI");
     click(window, 16);
-    QCOMPARE(commandsOn(window), "U-HS");
+    QCOMPARE(commandsOn(window), "U-HSI");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(window.board().layout(), std::string("1 2 3 / 4 8 5 / 7 . 6"));
+}
+
+void FrmTovrinTest::captionCountsMovesAndTheTime() {
+    FakeClock clock;
+    FrmTovrin window(nullptr, clock);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(window.windowTitle(), "Tovrin");
+    QVERIFY(window.board().setLayout("1 2 3 / 4 5 6 / 7 . 8"));
+    const auto undo = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    };
+
+    click(window, 15); // away from home; the time starts here
+    QCOMPARE(window.windowTitle(), "Tovrin - 1 move");
+    click(window, 10);
+    QCOMPARE(window.windowTitle(), "Tovrin - 2 moves");
+    click(window, 5); // refused: no move, no change
+    QCOMPARE(window.windowTitle(), "Tovrin - 2 moves");
+    undo();
+    QCOMPARE(window.windowTitle(), "Tovrin - 1 move");
+    undo();
+    QCOMPARE(window.windowTitle(), "Tovrin");
+
+    clock.now += 72'000;
+    click(window, 17);
+    const QString solved = "Solved in 1 move and 1:12; the fewest was 1. Your best yet.";
+    QCOMPARE(window.windowTitle(), "Tovrin - " + solved);
+    QCOMPARE(accessibleText(window.imgGrid(17)), "Empty cell, puzzle solved. " + solved);
+    clock.now += 600'000; // a solved game's time stands
+    undo();
+    QCOMPARE(window.windowTitle(), "Tovrin");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(window.windowTitle(), "Tovrin - " + solved);
+
+    // Slower than the first game: no best this time.
+    QTest::mouseClick(button(window, "CmdMix"), Qt::LeftButton);
+    QCOMPARE(window.windowTitle(), "Tovrin");
+    QVERIFY(window.board().setLayout("1 2 3 / 4 5 6 / 7 . 8"));
+    click(window, 15);
+    undo();
+    clock.now += 3'725'000;
+    click(window, 17);
+    QCOMPARE(window.windowTitle(), "Tovrin - Solved in 1 move and 1:02:05; the fewest was 1");
+}
+
+void FrmTovrinTest::timePausesWhileTheGameCannotBeSeen_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("minimised") << "minimise";
+    QTest::newRow("hidden") << "hide";
+    QTest::newRow("the application hidden") << "application hidden";
+    QTest::newRow("the application suspended") << "application suspended";
+}
+
+void FrmTovrinTest::timePausesWhileTheGameCannotBeSeen() {
+    QFETCH(QString, how);
+    FakeClock clock;
+    FrmTovrin window(nullptr, clock);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.board().setLayout("1 2 3 / 4 5 6 / 7 . 8"));
+    click(window, 15);
+    clock.now += 10'000;
+
+    const auto seen = [&](bool on) {
+        if (how == "minimise") {
+            on ? window.showNormal() : window.showMinimized();
+        } else if (how == "hide") {
+            window.setVisible(on);
+        } else {
+            emit qApp->applicationStateChanged(on                       ? Qt::ApplicationActive
+                                               : how.endsWith("hidden") ? Qt::ApplicationHidden
+                                                                        : Qt::ApplicationSuspended);
+        }
+    };
+    seen(false);
+    clock.now += 1'000'000;
+    QCOMPARE(window.board().PlayMs(), 10'000);
+    seen(true);
+    clock.now += 5'000;
+    QCOMPARE(window.board().PlayMs(), 15'000);
+
+    // The count on the solved board has the time seen, and nothing else.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    click(window, 17);
+    QCOMPARE(window.windowTitle(),
+             "Tovrin - Solved in 1 move and 0:15; the fewest was 1. Your best yet.");
 }
 
 void FrmTovrinTest::hintBlinksAndIsAnnounced() {
@@ -807,7 +907,7 @@ void FrmTovrinTest::hintBlinksAndIsAnnounced() {
     QCOMPARE(accessibleText(window->imgGrid(16), QAccessible::Description),
              qs(controls::cellSpokenPlace(2, 1)));
     // A solved board has no hint.
-    QCOMPARE(commandsOn(*window), "U---");
+    QCOMPARE(commandsOn(*window), "U---I");
     QTest::keyClick(focus, Qt::Key_H, Qt::ControlModifier);
     QCOMPARE(window->imgGrid(17)->picture(), window->imgSrc(kCompletionMark));
 }
@@ -829,21 +929,23 @@ void FrmTovrinTest::solvePlaysToTheCompletionMark() {
     QCOMPARE(menu->child(3)->text(QAccessible::Name), spokenCaption(controls::kMnuSolve.caption));
     menu->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(window.board().Solving());
-    QCOMPARE(commandsOn(window), "U-H-");
+    QCOMPARE(commandsOn(window), "U-H-I");
 
     QTRY_VERIFY_WITH_TIMEOUT(window.board().IsSolved(), 30000);
     QVERIFY(!window.board().Solving());
     QCOMPARE(window.board().MovesMade(), moves);
     QCOMPARE(window.imgGrid(17)->picture(), window.imgSrc(kCompletionMark));
     QVERIFY(topRowsEnabled(window, false));
-    QCOMPARE(window.windowTitle(), qs(controls::solvedCaption(moves, fewest)));
-    QCOMPARE(accessibleText(window.imgGrid(17)), qs(controls::completionSpokenName(moves, fewest)));
-    QCOMPARE(commandsOn(window), "U---");
+    QCOMPARE(window.board().FewestMoves(), fewest);
+    QCOMPARE(window.windowTitle(), qs(controls::formCaption(window.board())));
+    QCOMPARE(accessibleText(window.imgGrid(17)),
+             qs(controls::completionSpokenName(window.board())));
+    QCOMPARE(commandsOn(window), "U---I");
 
     // Each step of Solve is a move that undo takes back.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(!window.board().IsSolved());
-    QCOMPARE(window.windowTitle(), QString::fromUtf8(controls::kFormCaption));
+    QCOMPARE(window.windowTitle(), QString("Tovrin - %1 moves").arg(moves - 1));
 }
 
 void FrmTovrinTest::solveFromTheKeyboardThroughTheMenu() {
@@ -893,8 +995,10 @@ void FrmTovrinTest::aClickOrKeyStopsSolve() {
 void FrmTovrinTest::choosingADifficultyMixesAtOnceAndKeepsIt_data() {
     QTest::addColumn<int>("difficulty");
     // Any included: it mixes at once too.
-    for (const controls::DifficultyItem& item : controls::kDifficultyMenu) {
-        QTest::newRow(item.name) << int(item.difficulty);
+    for (const controls::MenuItem& item : controls::kGameMenu) {
+        if (item.command == controls::GameCommand::Difficulty) {
+            QTest::newRow(item.name) << int(item.difficulty);
+        }
     }
 }
 
@@ -909,11 +1013,7 @@ void FrmTovrinTest::choosingADifficultyMixesAtOnceAndKeepsIt() {
     click(window, 12); // a mix keeps the blank where it is: here, an edge's middle
     const std::string before = window.board().layout();
 
-    for (const controls::DifficultyItem& item : controls::kDifficultyMenu) {
-        if (item.difficulty == d) {
-            chooseByKeyboard(window, item.caption);
-        }
-    }
+    chooseByKeyboard(window, controls::difficultyItem(d).caption);
 
     Board& board = window.board();
     QVERIFY(board.layout() != before);
@@ -938,10 +1038,12 @@ void FrmTovrinTest::choosingADifficultyMixesAtOnceAndKeepsIt() {
         board.SolveStep();
     }
     QVERIFY(board.IsSolved());
-    const int moves = board.MovesMade(), fewest = board.FewestMoves();
-    QCOMPARE(window.windowTitle(), qs(controls::solvedCaption(moves, fewest, d)));
-    QCOMPARE(accessibleText(window.imgGrid(17)),
-             qs(controls::completionSpokenName(moves, fewest, d)));
+    const QString count = qs(controls::solvedText(board));
+    QVERIFY2(count.contains(translated(controls::difficultyItem(d).inCount)) ==
+                 (d != Difficulty::Any),
+             qPrintable(count));
+    QCOMPARE(window.windowTitle(), qs(controls::formCaption(board)));
+    QCOMPARE(accessibleText(window.imgGrid(17)), qs(controls::completionSpokenName(board)));
 }
 
 void FrmTovrinTest::soundOffSilencesRefusedClicksAndKeys() {
@@ -985,9 +1087,9 @@ void FrmTovrinTest::choicesSurviveARestart() {
         FrmTovrin window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        chooseByKeyboard(window, controls::kDifficultyMenu[3].caption);
+        chooseByKeyboard(window, controls::difficultyItem(Difficulty::Hard).caption);
         chooseByKeyboard(window, controls::kMnuSound.caption);
-        QCOMPARE(window.difficulty(), controls::kDifficultyMenu[3].difficulty);
+        QCOMPARE(window.difficulty(), Difficulty::Hard);
     }
     // The same program again, as a new process reading the store afresh.
     QProcess again;
@@ -997,10 +1099,9 @@ void FrmTovrinTest::choicesSurviveARestart() {
     again.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(again.waitForFinished(60000));
     QCOMPARE(again.exitCode(), 0);
-    const QString expected =
-        spokenDifficulty(controls::kDifficultyMenu[3].difficulty) + "; sound off; first mix " +
-        QString::fromLatin1(settings::difficultyText(controls::kDifficultyMenu[3].difficulty)) +
-        "; in range";
+    const QString expected = spokenDifficulty(Difficulty::Hard) + "; sound off; first mix " +
+                             QString::fromLatin1(settings::difficultyText(Difficulty::Hard)) +
+                             "; in range";
     QCOMPARE(QString::fromUtf8(again.readAllStandardOutput()).trimmed(), expected);
 }
 
@@ -1067,11 +1168,11 @@ void FrmTovrinTest::aStoreThatCannotBeWrittenLeavesTheGamePlaying() {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QSignalSpy beeps(&window, &FrmTovrin::beeped);
 
-    chooseByKeyboard(window, controls::kDifficultyMenu[2].caption);
+    const Difficulty d = Difficulty::Medium;
+    chooseByKeyboard(window, controls::difficultyItem(d).caption);
     chooseByKeyboard(window, controls::kMnuSound.caption);
     QCoreApplication::processEvents(); // the write, which comes after the board is shown
 
-    const Difficulty d = controls::kDifficultyMenu[2].difficulty;
     QCOMPARE(window.board().MixDifficulty(), d);
     QVERIFY(inRange(window.board(), d));
     QCOMPARE(checkedItems(window), spokenDifficulty(d));

@@ -186,13 +186,9 @@ void LanguagesTest::everyLanguage() {
         }
     }
     std::vector<const char*> captions;
-    for (const controls::MenuItem* item : controls::kGameMenu) {
-        captions.push_back(item->caption);
-    }
-    for (const controls::DifficultyItem& item : controls::kDifficultyMenu) {
+    for (const controls::MenuItem& item : controls::kGameMenu) {
         captions.push_back(item.caption);
     }
-    captions.push_back(controls::kMnuSound.caption);
     QCOMPARE(items.size(), qsizetype(captions.size()));
     auto* mix = window.findChild<QPushButton*>(QLatin1String(controls::kCmdMix.name));
     auto* exit = window.findChild<QPushButton*>(QLatin1String(controls::kCmdExit.name));
@@ -336,8 +332,8 @@ void LanguagesTest::everyLanguage() {
             QTest::mouseClick(window.imgGrid(board.ShowHint()->cell), Qt::LeftButton);
         }
         QVERIFY(board.IsSolved());
-        QCOMPARE(window.windowTitle(), qs(controls::solvedCaption(n, n)));
-        QCOMPARE(spokenName(window.imgGrid(17)), qs(controls::completionSpokenName(n, n)));
+        QCOMPARE(window.windowTitle(), qs(controls::formCaption(board)));
+        QCOMPARE(spokenName(window.imgGrid(17)), qs(controls::completionSpokenName(board)));
     }
 
     // Alt with Mix's key, as this language's keyboard types it, mixes.

@@ -14,9 +14,7 @@
 #include <algorithm>
 
 namespace tovrin {
-namespace {
 
-// The named face where the machine has it, else the nearest sans serif of the same size.
 QFont sansFont(const QString& family, qreal points, bool bold) {
     QFont font;
     font.setFamilies({family, QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
@@ -26,6 +24,18 @@ QFont sansFont(const QString& family, qreal points, bool bold) {
     font.setBold(bold);
     return font;
 }
+
+void setDialogFace(QDialog& dialog) {
+    QPalette face = dialog.palette();
+    face.setColor(QPalette::Window,
+                  QColor(controls::kAuthFace[0], controls::kAuthFace[1], controls::kAuthFace[2]));
+    dialog.setPalette(face);
+    dialog.setAutoFillBackground(true);
+    dialog.setFont(
+        sansFont(QLatin1String(controls::kAuthFontFamily), controls::kAuthFontPoints, false));
+}
+
+namespace {
 
 // The name and address are the same in every language; the rest is in the player's.
 QLabel* boldLabel(const controls::Label& control, QPoint place, bool translate, QWidget* parent) {
@@ -49,12 +59,7 @@ FrmAuthTovrin::FrmAuthTovrin(QWidget* parent)
     setObjectName(QStringLiteral("FrmAuthTovrin"));
     setAccessibleName(QString::fromUtf8(i18n::tr(controls::kAuthSpokenName)));
     setFixedSize(twips(controls::kAuthClientWidth), twips(controls::kAuthClientHeight));
-    QPalette face = palette();
-    face.setColor(QPalette::Window,
-                  QColor(controls::kAuthFace[0], controls::kAuthFace[1], controls::kAuthFace[2]));
-    setPalette(face);
-    setAutoFillBackground(true);
-    setFont(sansFont(QLatin1String(controls::kAuthFontFamily), controls::kAuthFontPoints, false));
+    setDialogFace(*this);
     setCursor(QCursor(QPixmap::fromImage(toQImage(authorCursorImage())), kAuthorCursorHotX,
                       kAuthorCursorHotY));
 

@@ -4,6 +4,7 @@
 
 #include "controls.h"
 #include "frmauthtovrin.h"
+#include "frmstatstovrin.h"
 #include "qtpictures.h"
 #include "settings.h"
 #include "twips.h"
@@ -23,6 +24,7 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QShortcutEvent>
+#include <QShowEvent>
 #include <QTimer>
 #include <utility>
 
@@ -190,9 +192,21 @@ std::string storedText(const QSettings& settings, const char* key) {
 
 } // namespace
 
-FrmTovrin::FrmTovrin(QWidget* parent)
+std::string FrmTovrin::RecordsStore::read() {
+    return storedText(store(), score::kRecordsKey);
+}
+
+void FrmTovrin::RecordsStore::write(const std::string& text) {
+    QSettings settings = store();
+    settings.setValue(QLatin1String(score::kRecordsKey), QString::fromStdString(text));
+    // A write that fails keeps the records for this run: nothing to tell the player.
+    settings.sync();
+}
+
+FrmTovrin::FrmTovrin(QWidget* parent, Clock& clock)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint) {
+                              Qt::WindowCloseButtonHint),
+      board_(*this, random_, clock, &keeper_) {
     setObjectName(QStringLiteral("FrmTovrin"));
     setWindowTitle(QString::fromUtf8(controls::kFormCaption));
 
@@ -215,38 +229,39 @@ FrmTovrin::FrmTovrin(QWidget* parent)
     // shortcuts work while the menu is closed.
     MnuGame = menuBar()->addMenu(translated(controls::kMenuGame));
     MnuGame->setObjectName(QLatin1String(controls::kMenuGameName));
-    MnuUndo = menuItem(controls::kMnuUndo, MnuGame);
-    MnuRedo = menuItem(controls::kMnuRedo, MnuGame);
-    MnuHint = menuItem(controls::kMnuHint, MnuGame);
-    MnuSolve = menuItem(controls::kMnuSolve, MnuGame);
-    MnuGame->addSeparator();
     // Once per program, before a screen reader first asks for a menu item.
     static const bool describesChecks = (QAccessible::installFactory(checkableMenuItem), true);
     (void)describesChecks;
     MnuDifficulty = new QActionGroup(this);
     MnuDifficulty->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    for (std::size_t i = 0; i < std::size(controls::kDifficultyMenu); ++i) {
-        const controls::DifficultyItem& item = controls::kDifficultyMenu[i];
-        QAction* action = MnuGame->addAction(translated(item.caption));
-        action->setObjectName(QLatin1String(item.name));
-        action->setMenuRole(QAction::NoRole);
-        action->setCheckable(true);
-        MnuDifficulty->addAction(action);
-        connect(action, &QAction::triggered, this,
-                [this, d = item.difficulty] { MnuDifficulty_Click(d); });
-        connect(action, &QAction::toggled, this, [action] { describeCheck(action); });
-        MnuDifficulties[i] = action;
+    for (std::size_t i = 0; i < controls::kGameMenuSize; ++i) {
+        const controls::MenuItem& item = controls::kGameMenu[i];
+        if (item.separatorBefore) {
+            MnuGame->addSeparator();
+        }
+        QAction* action = menuItem(item, MnuGame);
+        if (item.kind != controls::MenuKind::Command) {
+            action->setCheckable(true);
+            connect(action, &QAction::toggled, this, [action] { describeCheck(action); });
+        }
+        if (item.kind == controls::MenuKind::Radio) {
+            MnuDifficulty->addAction(action);
+        }
+        // Statistics is queued, as Author is.
+        connect(
+            action, &QAction::triggered, this,
+            [this, &item](bool checked) { MnuGame_Click(item, checked); },
+            item.command == controls::GameCommand::Statistics ? Qt::QueuedConnection
+                                                              : Qt::AutoConnection);
+        MnuGameItems[i] = action;
     }
-    MnuGame->addSeparator();
-    MnuSound = menuItem(controls::kMnuSound, MnuGame);
-    MnuSound->setCheckable(true);
-    connect(MnuSound, &QAction::triggered, this, &FrmTovrin::MnuSound_Click);
-    connect(MnuSound, &QAction::toggled, this, [this] { describeCheck(MnuSound); });
     addActions(MnuGame->actions());
-    connect(MnuUndo, &QAction::triggered, this, [this] { board_.Undo(); });
-    connect(MnuRedo, &QAction::triggered, this, [this] { board_.Redo(); });
-    connect(MnuHint, &QAction::triggered, this, &FrmTovrin::MnuHint_Click);
-    connect(MnuSolve, &QAction::triggered, this, &FrmTovrin::MnuSolve_Click);
+    // Whether the application can be seen, where the platform tells (not X11).
+    connect(
+        qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            applicationSeen_ = state != Qt::ApplicationHidden && state != Qt::ApplicationSuspended;
+            updateSeen();
+        });
     HintTimer = new QTimer(this);
     HintTimer->setInterval(controls::kHintBlinkMs);
     connect(HintTimer, &QTimer::timeout, this, &FrmTovrin::HintTimer_Timer);
@@ -319,10 +334,14 @@ void FrmTovrin::loadSettings() {
     const QSettings settings = store();
     difficulty_ = settings::difficultyFrom(storedText(settings, settings::kDifficultyKey));
     board_.SetSound(settings::soundFrom(storedText(settings, settings::kSoundKey)));
-    for (std::size_t i = 0; i < MnuDifficulties.size(); ++i) {
-        MnuDifficulties[i]->setChecked(controls::kDifficultyMenu[i].difficulty == difficulty_);
+    for (std::size_t i = 0; i < controls::kGameMenuSize; ++i) {
+        const controls::MenuItem& item = controls::kGameMenu[i];
+        if (item.kind == controls::MenuKind::Radio) {
+            MnuGameItems[i]->setChecked(item.difficulty == difficulty_);
+        } else if (item.kind == controls::MenuKind::Check) {
+            MnuGameItems[i]->setChecked(board_.Sound());
+        }
     }
-    MnuSound->setChecked(board_.Sound());
 }
 
 FrmTovrin::~FrmTovrin() {
@@ -385,6 +404,16 @@ void FrmTovrin::CmdExit_Click() {
 }
 
 void FrmTovrin::MnuAuthor_Click() {
+    FrmAuthTovrin dialog;
+    showModal(dialog);
+}
+
+void FrmTovrin::MnuStatistics_Click() {
+    FrmStatsTovrin dialog(keeper_);
+    showModal(dialog);
+}
+
+void FrmTovrin::showModal(QDialog& dialog) {
     // Nothing plays on under the dialog.
     board_.StopSolve();
     HintTimer->stop();
@@ -393,13 +422,53 @@ void FrmTovrin::MnuAuthor_Click() {
     // actions, so the window is disabled as well: a disabled widget takes no press by any route.
     const QPointer<QWidget> focus = focusWidget();
     setEnabled(false);
-    FrmAuthTovrin dialog;
     // Enabled again in the same step that hides the dialog, so that nobody who sees it gone
     // finds the window still closed.
     connect(&dialog, &QDialog::finished, this, [this] { setEnabled(true); });
     dialog.exec();
     if (focus) {
         focus->setFocus(); // disabling took the focus away
+    }
+}
+
+void FrmTovrin::MnuGame_Click(const controls::MenuItem& item, bool checked) {
+    switch (item.command) {
+    case controls::GameCommand::Undo:
+        board_.Undo();
+        break;
+    case controls::GameCommand::Redo:
+        board_.Redo();
+        break;
+    case controls::GameCommand::Hint:
+        MnuHint_Click();
+        break;
+    case controls::GameCommand::Solve:
+        MnuSolve_Click();
+        break;
+    case controls::GameCommand::Difficulty:
+        MnuDifficulty_Click(item.difficulty);
+        break;
+    case controls::GameCommand::Sound:
+        MnuSound_Click(checked);
+        break;
+    case controls::GameCommand::Statistics:
+        MnuStatistics_Click();
+        break;
+    }
+}
+
+bool FrmTovrin::canDo(controls::GameCommand command) const {
+    switch (command) {
+    case controls::GameCommand::Undo:
+        return board_.CanUndo();
+    case controls::GameCommand::Redo:
+        return board_.CanRedo();
+    case controls::GameCommand::Hint:
+        return board_.CanHint();
+    case controls::GameCommand::Solve:
+        return board_.CanSolve();
+    default:
+        return true;
     }
 }
 
@@ -466,16 +535,12 @@ void FrmTovrin::commandsChanged() {
     }
     // An action is no widget: the menu commands follow the window's enabled state by hand.
     const bool on = isEnabled();
-    if (MnuUndo) {
-        MnuUndo->setEnabled(on && board_.CanUndo());
-        MnuRedo->setEnabled(on && board_.CanRedo());
-        MnuHint->setEnabled(on && board_.CanHint());
-        MnuSolve->setEnabled(on && board_.CanSolve());
+    for (std::size_t i = 0; i < controls::kGameMenuSize; ++i) {
+        if (MnuGameItems[i]) {
+            MnuGameItems[i]->setEnabled(on && canDo(controls::kGameMenu[i].command));
+        }
     }
-    if (MnuSound) {
-        MnuDifficulty->setEnabled(on);
-        MnuSound->setEnabled(on);
-    }
+    setWindowTitle(QString::fromStdString(controls::formCaption(board_)));
 }
 
 void FrmTovrin::changeEvent(QEvent* event) {
@@ -483,7 +548,24 @@ void FrmTovrin::changeEvent(QEvent* event) {
         MnuAuthor->setEnabled(isEnabled());
         commandsChanged();
     }
+    if (event->type() == QEvent::WindowStateChange) {
+        updateSeen();
+    }
     QMainWindow::changeEvent(event);
+}
+
+void FrmTovrin::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    updateSeen();
+}
+
+void FrmTovrin::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    updateSeen();
+}
+
+void FrmTovrin::updateSeen() {
+    board_.SetVisible(isVisible() && !isMinimized() && applicationSeen_);
 }
 
 bool FrmTovrin::eventFilter(QObject* watched, QEvent* event) {
@@ -502,17 +584,9 @@ void FrmTovrin::showPicture(Cell c, Picture k) {
         return;
     }
     if (k == kCompletionMark) {
-        // The count stays in the caption while the mark stands: until the next mix, or an
-        // undo that opens the board again.
-        const int moves = board_.MovesMade(), fewest = board_.FewestMoves();
-        setWindowTitle(
-            QString::fromStdString(controls::solvedCaption(moves, fewest, board_.MixDifficulty())));
-        ImgGrid[c]->setAccessibleName(QString::fromStdString(
-            controls::completionSpokenName(moves, fewest, board_.MixDifficulty())));
+        ImgGrid[c]->setAccessibleName(
+            QString::fromStdString(controls::completionSpokenName(board_)));
         return;
-    }
-    if (c == 17) {
-        setWindowTitle(QString::fromUtf8(controls::kFormCaption));
     }
     ImgGrid[c]->setAccessibleName(QString::fromStdString(controls::cellSpokenName(k)));
 }

@@ -3,6 +3,8 @@
 
 #include "board.h"
 #include "cellimage.h"
+#include "controls.h"
+#include "score.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -11,6 +13,7 @@
 
 class QAction;
 class QActionGroup;
+class QDialog;
 class QMenu;
 class QPushButton;
 class QTimer;
@@ -21,8 +24,9 @@ class FrmTovrin : public QMainWindow, private CellView {
     Q_OBJECT
 
 public:
-    // Creating the window lays out a mixed board and centres the window on the screen.
-    explicit FrmTovrin(QWidget* parent = nullptr);
+    // Creating the window lays out a mixed board and centres the window on the screen. The
+    // game's time comes from `clock`, which must outlive the window.
+    explicit FrmTovrin(QWidget* parent = nullptr, Clock& clock = steadyClock());
     // Writes a choice still waiting to be kept.
     ~FrmTovrin() override;
 
@@ -39,14 +43,32 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The records beside the settings, as one text under score::kRecordsKey.
+    class RecordsStore final : public score::Store {
+    public:
+        std::string read() override;
+        void write(const std::string& text) override;
+    };
+
     void Form_Load();
     void ImgGrid_Click(Cell c);
     void CmdMix_Click();
     void CmdExit_Click();
     void MnuAuthor_Click();
+    void MnuGame_Click(const controls::MenuItem& item, bool checked);
+    void MnuStatistics_Click();
+    // Shows a dialog modally over the window, which takes nothing until it closes.
+    void showModal(QDialog& dialog);
+    // Whether the item's command can do anything now.
+    bool canDo(controls::GameCommand command) const;
+    // Tells the board whether the game can be seen: shown, not minimised, and the application
+    // not hidden.
+    void updateSeen();
     void MnuHint_Click();
     void MnuSolve_Click();
     void HintTimer_Timer();
@@ -75,14 +97,11 @@ private:
     QPushButton* CmdNone = nullptr;
     QAction* MnuAuthor = nullptr;
     QMenu* MnuGame = nullptr;
-    QAction* MnuUndo = nullptr;
-    QAction* MnuRedo = nullptr;
-    QAction* MnuHint = nullptr;
-    QAction* MnuSolve = nullptr;
+    // In controls::kGameMenu's order.
+    std::array<QAction*, controls::kGameMenuSize> MnuGameItems{};
     QActionGroup* MnuDifficulty = nullptr;
-    std::array<QAction*, kDifficulties.size()> MnuDifficulties{};
-    QAction* MnuSound = nullptr;
     Difficulty difficulty_ = Difficulty::Any;
+    bool applicationSeen_ = true;
     bool unsaved_ = false;        // a choice waits for saveSettings()
     QTimer* HintTimer = nullptr;  // the phases of the hint's blink
     QTimer* SolveTimer = nullptr; // Solve's steps
@@ -91,8 +110,10 @@ private:
     QPointer<QWidget> announcer_; // before Qt 6.8: the widget whose description speaks
     QString announcerDescription_;
 
+    RecordsStore records_;
+    score::Scorekeeper keeper_{records_};
     ClockRandom random_;
-    Board board_{*this, random_};
+    Board board_;
 };
 
 } // namespace tovrin

@@ -113,6 +113,25 @@ constexpr const MenuItem& difficultyItem(Difficulty d) {
     }
     return kGameMenu[0]; // not reached: every difficulty has an item
 }
+// Whether an item can do anything on this board; greyed where not, and all of them while a
+// dialog is open.
+inline bool canChoose(const Board& board, GameCommand command) {
+    switch (command) {
+    case GameCommand::Undo:
+        return board.CanUndo();
+    case GameCommand::Redo:
+        return board.CanRedo();
+    case GameCommand::Hint:
+        return board.CanHint();
+    case GameCommand::Solve:
+        return board.CanSolve();
+    case GameCommand::Difficulty:
+    case GameCommand::Sound:
+    case GameCommand::Statistics:
+        break;
+    }
+    return true;
+}
 inline constexpr const MenuItem& kMnuUndo = gameMenuItem(GameCommand::Undo);
 inline constexpr const MenuItem& kMnuRedo = gameMenuItem(GameCommand::Redo);
 inline constexpr const MenuItem& kMnuHint = gameMenuItem(GameCommand::Hint);

@@ -257,6 +257,30 @@ for (const phone of PHONES) {
     await tap(page, page.getByRole('button', {name: table.CmdOKCaption}));
     await dialog.waitFor({state: 'detached'});
 
+    // Statistics, and Reset's question, fit the screen too, every button for a finger.
+    await tap(page, page.getByRole('menuitem', {name: en.game.plain}));
+    // The last item: on a short screen the menu scrolls to it.
+    const statistics = page.getByRole('menuitem', {name: en.statistics.plain});
+    await statistics.scrollIntoViewIfNeeded();
+    await tap(page, statistics);
+    const stats = page.getByRole('dialog', {name: en.stats.caption});
+    await stats.waitFor();
+    for (const [shown, name] of [[stats, 'Statistics'], [page.getByRole('alertdialog'), 'question']]) {
+      if (name === 'question') {
+        await tap(page, page.getByRole('button', {name: en.stats.reset.plain}));
+        await shown.waitFor();
+      }
+      const at = await shown.boundingBox();
+      assert.ok(at.x >= 0 && at.y >= 0 && at.x + at.width <= phone.width &&
+                at.y + at.height <= phone.height, `${what}: the ${name} within the screen`);
+      checkLooks(await looks(page), phone, `${what}, with the ${name} open`);
+      fs.writeFileSync(path.join(out, `phone-${phone.name}-${name}.png`), await page.screenshot());
+    }
+    await tap(page, page.getByRole('button', {name: en.stats.no.plain}));
+    await page.getByRole('alertdialog').waitFor({state: 'detached'});
+    await tap(page, page.getByRole('button', {name: en.stats.ok}));
+    await stats.waitFor({state: 'detached'});
+
     // A solve by taps shows the mark, and the count in full on the title strip.
     await tap(page, page.getByRole('button', {name: en.mix.plain}));
     model = await readModel(page);
@@ -330,7 +354,7 @@ test('phone state: a reload brings back the board, the way back and forth, and a
     model = await readModel(page);
     assert.equal(model.layout(), boards[4]);
     const before = await seen(page);
-    assert.equal(before.commands, 'URHS');
+    assert.equal(before.commands, 'URHSS');
     await reload(page);
     assert.deepEqual(await seen(page), before, 'the same game after a reload');
     // The way back leads through the same boards to the mix, and Redo forward again.
@@ -423,7 +447,12 @@ test('phone state: a new tab starts a new mix, and a stored game that is no game
     ];
     for (const value of bad) {
       const before = (await readModel(page)).layout();
-      await page.evaluate(([key, v]) => window.sessionStorage.setItem(key, v), [KEPT, value]);
+      // Stored as the page is left, after the page has kept its own game there.
+      await page.evaluate(([key, v]) => {
+        const store = () => window.sessionStorage.setItem(key, v);
+        window.addEventListener('pagehide', store);
+        document.addEventListener('visibilitychange', store);
+      }, [KEPT, value]);
       await reload(page);
       const what = `stored ${JSON.stringify(value.slice(0, 60))}`;
       const now = await readModel(page);

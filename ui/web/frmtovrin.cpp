@@ -226,6 +226,8 @@ void FrmTovrin::layOut() {
     }
     const WindowLayout& f = fit_;
     placePixels(window_, f.window.left, f.window.top, f.window.width, f.window.height);
+    // As high as its strips and client area: more where a long count needs more lines.
+    setStyle(window_, "height", "");
     sizePixels(client_, f.window.width, f.client);
     for (Cell c : kCells) {
         placePixels(ImgGrid[static_cast<std::size_t>(c)], f.board.left + f.cell * columnOf(c),
@@ -638,8 +640,11 @@ void FrmTovrin::showCaption() {
     setAttribute(caption_, "class", "caption");
     setStyle(caption_, "font-size", "");
     // The strip keeps its size: a smaller face shows a long count in full, on a second line
-    // where one is not enough. A phone's text may be no smaller: its strip has lines enough.
+    // where one is not enough. A phone's text may be no smaller: its strip grows instead.
     if (fit_.phone) {
+        if (overflows(caption_)) {
+            setAttribute(caption_, "class", "caption wrapped");
+        }
         return;
     }
     for (const char* lines : {"caption", "caption wrapped"}) {

@@ -3,7 +3,7 @@
 // JavaScript), loaded in turn round by round, and the time from a click and from an arrow key
 // to the frame after the moved tile's cells changed; and the same on a phone (412 x 915 at 2.625,
 // touch), with the processor slowed four times as on a cheap phone, for first paint, and a tap
-// slowed and not. Prints figures only.
+// slowed and not; and Statistics chosen to its dialog painted. Prints figures only.
 // Usage: node web_bench.mjs PAGE NODE_MODULES CHROMIUM [ROUNDS [TRIES]]
 import fs from 'node:fs';
 import {createRequire} from 'node:module';
@@ -51,7 +51,7 @@ const median = values => {
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
 const row = (name, values, unit = ' ms') =>
-  console.log(`  ${name.padEnd(34)} median ${median(values).toFixed(2)}${unit}, ` +
+  console.log(`  ${name.padEnd(40)} median ${median(values).toFixed(2)}${unit}, ` +
               `min ${Math.min(...values).toFixed(2)}${unit}, max ${Math.max(...values).toFixed(2)}${unit}`);
 
 const browser = await chromium.launch({
@@ -186,6 +186,42 @@ try {
   row('tap on a phone', phone.tap);
   row(`tap on a phone slowed ${SLOWDOWN} times`, slowed.tap);
   console.log('  (goals: within one frame, 16 ms; a tap slowed within 50 ms)');
+
+  // Statistics chosen from the Game menu to the frame after its dialog, filled from the stored
+  // records, is painted: the click's own time stamp to the task after that frame.
+  const {context, page} = await load(pagePath, DESKTOP, 1);
+  await page.evaluate(() => localStorage.setItem(
+      'tovrin.records', 'tovrin-records 1 0 12,3,0,65000 4,1,0,30000 2,0,2,95000 1,0,4,300000 0,0,,'));
+  const opened = [];
+  for (let i = 0; i < Number(tries); ++i) {
+    await page.getByRole('menuitem', {name: 'Game'}).click();
+    await page.evaluate(() => {
+      window.__shown = new Promise(resolve => {
+        let start = 0;
+        document.addEventListener('click', event => { start = event.timeStamp; },
+                                  {capture: true, once: true});
+        const observer = new MutationObserver(() => {
+          if (!document.querySelector('dialog[open]')) return;
+          observer.disconnect();
+          requestAnimationFrame(() => {
+            const channel = new MessageChannel();
+            channel.port1.onmessage = () => resolve(performance.now() - start);
+            channel.port2.postMessage(0);
+          });
+        });
+        observer.observe(document.body, {childList: true, subtree: true, attributes: true,
+                                         attributeFilter: ['open']});
+      });
+    });
+    await page.locator('[data-name=MnuStatistics]').click();
+    opened.push(await page.evaluate(() => window.__shown));
+    await page.keyboard.press('Escape');
+    await page.locator('dialog').waitFor({state: 'detached'});
+  }
+  await context.close();
+  console.log(`Statistics, ${tries} tries:`);
+  row('Statistics chosen to the dialog painted', opened);
+  console.log('  (goal: within one frame, 16 ms)');
 } finally {
   await browser.close();
   fs.rmSync(work, {recursive: true, force: true});

@@ -2,14 +2,16 @@
 Usage: accessibility_client.py EXPECTED LANGUAGE [--play]
 EXPECTED is the program that prints, from the catalogue, the texts the game should say in
 LANGUAGE (expected_texts.cpp). Reads back the window's caption, the menus, the buttons, the cells
-and the start button and compares them with those texts; with --play, also reads the board from
-the cells' names, plays it to the completion mark through Press actions, and opens and closes
-the author dialog through actions, then chooses Easy through the menu with the empty cell in
+and the start button and compares them with those texts, then opens Statistics, reads its table
+through the Table interface and closes it with Esc; with --play, also reads the board from
+the cells' names, plays it to the completion mark through Press actions, reading the moves and
+the time in the caption, and opens and closes the author dialog through actions, then chooses Easy through the menu with the empty cell in
 each kind of cell and checks each mix's distance home with the core, and turns Sound off and on,
 reading every item's check from its description. Ends the game through Exit. Exits non-zero on the first fault
 it finds, saying what it saw."""
 
 import json
+import math
 import subprocess
 import sys
 import time
@@ -22,9 +24,10 @@ SOLVED = (1, 2, 3, 4, 5, 6, 7, 8, 0)
 CELLS = (5, 6, 7, 10, 11, 12, 15, 16, 17)
 
 
-def expected_texts(program, language, *solved):
-    """The catalogue's texts for `language`; with (moves, fewest), those of a solved board too."""
-    out = subprocess.run([program, language, *map(str, solved)], check=True,
+def expected_texts(program, language, *played):
+    """The catalogue's texts for `language`; with (layout, ms), the captions of that layout
+    played home, solved ms after the first move, too."""
+    out = subprocess.run([program, language, *map(str, played)], check=True,
                          capture_output=True, text=True, encoding="utf-8").stdout
     return json.loads(out)
 
@@ -227,8 +230,7 @@ def check_texts(game, texts):
     seen["menu_bar"] = bars[0].name if len(bars) == 1 else [n.name for n in bars]
     # The bar's commands, Author and Game, and below Game its items.
     seen["menus"] = [n.name for n in descendants(game.frame) if role(n) == pyatspi.ROLE_MENU_ITEM]
-    texts = dict(texts, menus=[texts["author"], texts["game"], *texts["game_items"],
-                               *texts["difficulty_items"], texts["sound"]])
+    texts = dict(texts, menus=[texts["author"], texts["game"], *texts["game_items"]])
     for name in ("caption", "menu_bar", "menus"):
         if seen[name] != texts[name]:
             fail(f"{name}: read {seen[name]!r}, the catalogue says {texts[name]!r}")
@@ -267,6 +269,47 @@ def check_dialog(dialog, texts):
     return ok
 
 
+def key_to_newest_window(key):
+    """Types `key` into the game's newest window, a dialog, as a keyboard does: no window
+    manager runs here, so the window is given the focus first. Found by its class, as a title
+    in another script may not match under the test's locale."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "tovrin"],
+                           capture_output=True, text=True, timeout=10).stdout.split()
+    if not found:
+        fail(f"no window of the game to type {key} into")
+    window = max(found, key=int)
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=10)
+    subprocess.run(["xdotool", "key", key], check=True, timeout=10)
+
+
+def check_statistics(game, texts):
+    """Opens Statistics through its menu item's action, reads the table as a screen reader
+    does, through the Table interface, and closes the dialog with Esc."""
+    press(menu_item(game, texts["statistics"]))
+    dialog = wait_for("Statistics dialog",
+                      lambda: next((d for d in dialogs(game.app)
+                                    if d.name == texts["stats_caption"]), None), 5.0)
+    tables = [n for n in descendants(dialog) if role(n) == pyatspi.ROLE_TABLE]
+    if len(tables) != 1:
+        fail(f"the Statistics dialog has {len(tables)} tables")
+    table = tables[0].queryTable()
+    headers = [table.getColumnHeader(c).name for c in range(table.nColumns)]
+    rows = [[table.getAccessibleAt(r, c).name for c in range(table.nColumns)]
+            for r in range(table.nRows)]
+    row_headers = [table.getRowHeader(r).name for r in range(table.nRows)]
+    if headers != texts["stats_headers"]:
+        fail(f"the table's headers read {headers}, not {texts['stats_headers']}")
+    if rows != texts["stats_empty"]:
+        fail(f"the table reads {rows}, not {texts['stats_empty']}")
+    if row_headers != [row[0] for row in texts["stats_empty"]]:
+        fail(f"the rows' headers read {row_headers}")
+    print(f"[{texts['language']}] Statistics: {headers}; {rows[1]}")
+    key_to_newest_window("Escape")
+    wait_for("Statistics to close", lambda: not dialogs(game.app), 5.0)
+    if not game.cells[12].getState().contains(pyatspi.STATE_ENABLED):
+        fail("Statistics has gone but the puzzle window is still disabled")
+
+
 def play(game, expected, language):
     app = game.app
     tiles, solved = game.board()
@@ -281,19 +324,32 @@ def play(game, expected, language):
     path = solution(tiles)
     if path is None:
         fail(f"the mix {tiles} cannot be solved")
-    # The mark's name and the caption carry the count; this search's shortest path is the
-    # fewest.
-    counted = expected_texts(expected, language, len(path), len(path))
-    game.solved_names.add(counted["solved_cell"])
-    for cell in path:
+    # The mark's name and the caption carry the count and the time, which runs from the first
+    # move to the last: the texts for each whole second it may have taken. This search's
+    # shortest path is the fewest, as the hints' path the texts are played along.
+    counted = [expected_texts(expected, language, layout_text(tiles), 1000 * s)
+               for s in range(31)]
+    game.solved_names.update(c["solved_cell"] for c in counted)
+    started = None
+    for n, cell in enumerate(path, 1):
         tiles = game.press_and_expect(cell, slide(tiles, cell), f"move of cell {cell}")
+        started = started or time.monotonic()
+        if n < len(path):
+            game.app.clearCache()
+            if game.frame.name != counted[0]["moves_captions"][n - 1]:
+                fail(f"after {n} moves the caption reads {game.frame.name!r}")
+    took = time.monotonic() - started
     wait_for("completion mark", lambda: game.board() == (SOLVED, True), 5.0)
-    print(f"solved in {len(path)} presses: {game.names()[17]!r}")
-    if game.names()[17] != counted["solved_cell"]:
-        fail(f"the solved cell says {game.names()[17]!r}, not {counted['solved_cell']!r}")
-    if game.frame.name != counted["solved_caption"]:
-        fail(f"the solved window's caption reads {game.frame.name!r}, "
-             f"not {counted['solved_caption']!r}")
+    print(f"solved in {len(path)} presses and {took:.1f} s: {game.frame.name!r}")
+    game.app.clearCache()
+    seconds = [s for s, c in enumerate(counted) if c["solved_caption"] == game.frame.name]
+    if not seconds or seconds[0] > math.ceil(took):
+        fail(f"the solved window's caption reads {game.frame.name!r}, not the count of "
+             f"{len(path)} moves in at most {math.ceil(took)} s: "
+             f"{counted[math.ceil(took)]['solved_caption']!r}")
+    if game.names()[17] != counted[seconds[0]]["solved_cell"]:
+        fail(f"the solved cell says {game.names()[17]!r}, "
+             f"not {counted[seconds[0]]['solved_cell']!r}")
 
     # A solved board takes no more moves: its top rows are closed.
     if any(game.cells[c].getState().contains(pyatspi.STATE_ENABLED) for c in CELLS[:6]):
@@ -406,6 +462,7 @@ def main():
     app = wait_for("application Tovrin on the accessibility bus", find_app)
     game = Game(app, texts)
     check_texts(game, texts)
+    check_statistics(game, texts)
     if sys.argv[3:] == ["--play"]:
         play(game, expected, language)
         choose_difficulty(game, expected)

@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "frmstatstovrin.h"
 #include "frmtovrin.h"
+#include "modal.h"
 #include "score.h"
 #include "twips.h"
 
@@ -28,6 +29,7 @@
 
 using namespace tovrin;
 using testing::FakeClock;
+using testing::whileModal;
 
 namespace {
 
@@ -49,37 +51,6 @@ void writeStore(const QByteArray& text) {
 
 QAction* statisticsItem(FrmTovrin& window) {
     return window.findChild<QAction*>(QLatin1String(controls::kMnuStatistics.name));
-}
-
-// Runs `open`, which opens a modal dialog of type Dialog through the event loop, then `whileOpen`
-// inside the dialog's modal loop, which should close it. Returns whether it opened and
-// `whileOpen` closed it; a dialog left open is closed here, so that a fault fails the test
-// rather than holding it.
-template <typename Dialog>
-bool whileModal(const std::function<void()>& open, const std::function<void(Dialog&)>& whileOpen) {
-    bool opened = false, closed = false;
-    QTimer watch;
-    watch.setInterval(1);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            return;
-        }
-        watch.stop();
-        // Active, with the focus in it, before a key is typed; qWaitForWindowActive() returns
-        // early inside a second modal loop.
-        opened = QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }, 5000);
-        whileOpen(*dialog);
-        closed = !dialog->isVisible();
-        if (!closed) {
-            dialog->done(QDialog::Rejected);
-        }
-    });
-    watch.start();
-    open();
-    static_cast<void>(QTest::qWaitFor([&] { return !watch.isActive(); }, 10000));
-    QTest::qWait(0); // the modal loop's end
-    return opened && closed;
 }
 
 // Presses a key on whatever has the focus.

@@ -1,11 +1,15 @@
 // The window and the dialog in every language shipped: each text is the catalogue's, fits its
 // control in the font that draws it, with real glyphs, and each access key is its caption's
 // own, unique, and works from the keyboard of that language.
+#include "board/recording_view.h"
 #include "controls.h"
 #include "distance.h"
 #include "frmauthtovrin.h"
+#include "frmstatstovrin.h"
 #include "frmtovrin.h"
 #include "language.h"
+#include "modal.h"
+#include "score.h"
 #include "twips.h"
 
 #include <QAccessible>
@@ -13,14 +17,17 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QGlyphRun>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRawFont>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextLayout>
 #include <QToolTip>
@@ -318,6 +325,91 @@ void LanguagesTest::everyLanguage() {
               QFontMetrics(label1->font()).horizontalAdvance(label1->text()),
               qPrintable(QFontInfo(label1->font()).family()), room);
     }
+    // The Statistics dialog, with results as wide as a player's are likely to be, and Reset's
+    // question.
+    {
+        score::Records records;
+        records.at(Difficulty::Any) = {123456, 99999, 0, 3'725'000};
+        records.at(Difficulty::Hardest) = {100000, 0, 88, 599'000};
+        testing::MemoryStore store;
+        store.text = score::text(records);
+        score::Scorekeeper keeper(store);
+        FrmStatsTovrin stats(keeper);
+        stats.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stats));
+        auto* table = stats.findChild<QTableWidget*>(QLatin1String(controls::kStatsTableName));
+        auto* ok = stats.findChild<QPushButton*>(QLatin1String(controls::kCmdStatsOK.name));
+        auto* reset = stats.findChild<QPushButton*>(QLatin1String(controls::kCmdReset.name));
+        QCOMPARE(stats.windowTitle(), translated(controls::kStatsCaption));
+        QCOMPARE(spokenName(&stats), translated(controls::kStatsCaption));
+        QCOMPARE(reset->text(), translated(controls::kCmdReset.caption));
+        // A title bar's bold face, beside its close box.
+        QFont titleFont = stats.font();
+        titleFont.setBold(true);
+        const int closeBox = stats.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        faults << overflow(QStringLiteral("Statistics' title"), stats.windowTitle(), titleFont,
+                           QRect(0, 0, stats.width() - 2 * closeBox, stats.height()));
+        faults << missingGlyphs(stats.windowTitle(), titleFont);
+        QHeaderView* header = table->horizontalHeader();
+        const int headerMargin =
+            stats.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const int cellMargin =
+            stats.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QString text = table->horizontalHeaderItem(column)->text();
+            QCOMPARE(text, translated(controls::kStatsColumns[column]));
+            faults << overflow(
+                QStringLiteral("header"), text, header->font(),
+                QRect(0, 0, table->columnWidth(column) - 2 * headerMargin, header->height()));
+            faults << missingGlyphs(text, header->font());
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const QString cell = table->item(row, column)->text();
+                QCOMPARE(cell, qs(controls::statsCell(records, row, column)));
+                faults << overflow(QStringLiteral("cell"), cell, table->font(),
+                                   QRect(0, 0, table->columnWidth(column) - 2 * cellMargin,
+                                         table->rowHeight(row)));
+                faults << missingGlyphs(cell, table->font());
+            }
+        }
+        for (QPushButton* button : {ok, reset}) {
+            faults << overflow(button->objectName(), button->text(), button->font(),
+                               buttonContents(button));
+            faults << missingGlyphs(qs(controls::plainCaption(button->text().toStdString())),
+                                    button->font());
+        }
+        faults << keyFault(reset->text());
+
+        QStringList answers;
+        const bool asked = testing::whileModal<QMessageBox>(
+            [&] { QTest::mouseClick(reset, Qt::LeftButton); },
+            [&](QMessageBox& question) {
+                QCOMPARE(question.text(), translated(controls::kResetQuestion));
+                faults << missingGlyphs(question.text(), question.font());
+                std::set<char32_t> keys;
+                for (QAbstractButton* button : question.buttons()) {
+                    answers << button->text();
+                    faults << overflow(QStringLiteral("question's button"), button->text(),
+                                       button->font(),
+                                       buttonContents(qobject_cast<QPushButton*>(button)));
+                    faults << missingGlyphs(
+                        qs(controls::plainCaption(button->text().toStdString())), button->font());
+                    if (keyOf(button->text()) != 0) {
+                        faults << keyFault(button->text());
+                        if (!keys.insert(keyOf(button->text())).second) {
+                            faults << QStringLiteral("\"%1\": its access key is taken in the "
+                                                     "question")
+                                          .arg(button->text());
+                        }
+                    }
+                }
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            });
+        QVERIFY(asked);
+        answers.sort();
+        QStringList expected = {translated(controls::kResetYes), translated(controls::kResetNo)};
+        expected.sort();
+        QCOMPARE(answers, expected);
+    }
     faults.removeAll(QString());
     window.activateWindow(); // the dialog had the focus
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -326,15 +418,29 @@ void LanguagesTest::everyLanguage() {
 
     // Solved: the count in the caption and on the mark, for counts that take each of the
     // languages' plural forms. Played along the hints, so the fewest is the count too.
+    // While playing, the moves in the caption beside the close box, in a title bar's bold face.
+    QFont titleFont = window.font();
+    titleFont.setBold(true);
+    const QRect titleRoom(
+        0, 0, window.width() - 2 * window.style()->pixelMetric(QStyle::PM_TitleBarHeight),
+        window.height());
     for (const int n : {22, 21, 11, 5, 2, 1}) {
         QVERIFY(board.setLayout(layoutAt(board, n)));
         for (int move = 0; move < n; ++move) {
             QTest::mouseClick(window.imgGrid(board.ShowHint()->cell), Qt::LeftButton);
+            if (!board.Closed() && (move == 0 || move + 2 == n)) {
+                QCOMPARE(window.windowTitle(), qs(controls::formCaption(board)));
+                faults << overflow(QStringLiteral("caption"), window.windowTitle(), titleFont,
+                                   titleRoom);
+                faults << missingGlyphs(window.windowTitle(), titleFont);
+            }
         }
         QVERIFY(board.IsSolved());
         QCOMPARE(window.windowTitle(), qs(controls::formCaption(board)));
         QCOMPARE(spokenName(window.imgGrid(17)), qs(controls::completionSpokenName(board)));
     }
+    faults.removeAll(QString());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n    "))));
 
     // Alt with Mix's key, as this language's keyboard types it, mixes.
     typeKey(QApplication::focusWidget(), keyOf(mix->text()), Qt::AltModifier);

@@ -53,8 +53,6 @@ FrmStatsTovrin::FrmStatsTovrin(score::Scorekeeper& keeper, QWidget* parent)
     LstStats->setCornerButtonEnabled(false);
     const int rowHeight = twips(controls::kStatsRowHeight);
     QHeaderView* top = LstStats->horizontalHeader();
-    top->setFont(
-        sansFont(QLatin1String(controls::kLabelFontFamily), controls::kLabelFontPoints, true));
     top->setSectionResizeMode(QHeaderView::Fixed);
     top->setMinimumSectionSize(1);
     top->setFixedHeight(rowHeight);

@@ -457,21 +457,6 @@ void FrmTovrin::MnuGame_Click(const controls::MenuItem& item, bool checked) {
     }
 }
 
-bool FrmTovrin::canDo(controls::GameCommand command) const {
-    switch (command) {
-    case controls::GameCommand::Undo:
-        return board_.CanUndo();
-    case controls::GameCommand::Redo:
-        return board_.CanRedo();
-    case controls::GameCommand::Hint:
-        return board_.CanHint();
-    case controls::GameCommand::Solve:
-        return board_.CanSolve();
-    default:
-        return true;
-    }
-}
-
 void FrmTovrin::MnuHint_Click() {
     const std::optional<Hint> hint = board_.ShowHint();
     if (!hint) {
@@ -537,7 +522,8 @@ void FrmTovrin::commandsChanged() {
     const bool on = isEnabled();
     for (std::size_t i = 0; i < controls::kGameMenuSize; ++i) {
         if (MnuGameItems[i]) {
-            MnuGameItems[i]->setEnabled(on && canDo(controls::kGameMenu[i].command));
+            MnuGameItems[i]->setEnabled(
+                on && controls::canChoose(board_, controls::kGameMenu[i].command));
         }
     }
     setWindowTitle(QString::fromStdString(controls::formCaption(board_)));

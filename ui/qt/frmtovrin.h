@@ -64,8 +64,6 @@ private:
     void MnuStatistics_Click();
     // Shows a dialog modally over the window, which takes nothing until it closes.
     void showModal(QDialog& dialog);
-    // Whether the item's command can do anything now.
-    bool canDo(controls::GameCommand command) const;
     // Tells the board whether the game can be seen: shown, not minimised, and the application
     // not hidden.
     void updateSeen();

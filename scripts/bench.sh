@@ -6,7 +6,8 @@
 # the Game menu to the mixed board, the first time in a process and later. First the Qt game beside an
 # Xlib window, then Tovrin.exe beside a Win32 window, both under Wine, with the size of
 # Tovrin.exe, last the browser page in Chromium (bench-web.sh). Before them, the Qt window's own
-# time from choosing Easy to the mix, offscreen. Prints figures only.
+# time from choosing Easy to the mix, and from choosing Statistics to its dialog painted (goal
+# 16 ms), offscreen. Prints figures only.
 # Usage: scripts/bench.sh [RUNS [TRIES]]  (10 start-ups and 60 tries of each input by default)
 set -eu
 cd "$(dirname "$0")/.."
@@ -35,7 +36,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime" "$work/config"
 
 echo
-echo "Choosing a difficulty in the Qt window, offscreen:"
+echo "Choosing a difficulty, and Statistics, in the Qt window, offscreen:"
 XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" build/bench/tovrin_difficulty_bench
 
 echo

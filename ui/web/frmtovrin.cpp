@@ -688,22 +688,7 @@ void FrmTovrin::showCommands() {
 }
 
 bool FrmTovrin::itemOn(const controls::MenuItem& item) const {
-    switch (item.command) {
-    case controls::GameCommand::Undo:
-        return board_.CanUndo();
-    case controls::GameCommand::Redo:
-        return board_.CanRedo();
-    case controls::GameCommand::Hint:
-        return board_.CanHint();
-    case controls::GameCommand::Solve:
-        return board_.CanSolve();
-    case controls::GameCommand::Statistics:
-        return !dialogOpen();
-    case controls::GameCommand::Difficulty:
-    case controls::GameCommand::Sound:
-        break;
-    }
-    return true;
+    return !dialogOpen() && controls::canChoose(board_, item.command);
 }
 
 void FrmTovrin::setCellEnabled(Cell c, bool enabled) {

@@ -1497,6 +1497,14 @@ void buttonCheck(Faults& faults, HWND dialog, HWND button, const std::string& wa
     }
 }
 
+// The dpi the game lays its windows out at, from its client width: GetDpiForWindow answers this
+// process's own, which is not aware of dpis.
+UINT gameDpi() {
+    RECT client;
+    GetClientRect(gameWindow(), &client);
+    return static_cast<UINT>(MulDiv(client.right, 1440, tovrin::controls::kFormClientWidth));
+}
+
 // A list view draws a header's or a cell's text inside a margin of about 6 pixels a side.
 constexpr int kListMargins = 12;
 
@@ -1513,7 +1521,7 @@ int statsCheck(int count, char* rows[]) {
     }
     const HWND game = gameWindow();
     const HWND dialog = theOne(statsDialogs(5), "Statistics dialogs");
-    const UINT dpi = GetDpiForWindow(dialog);
+    const UINT dpi = gameDpi();
     const HWND list = childOf(dialog, WC_LISTVIEWW);
     const HWND ok = childOf(dialog, L"BUTTON", kCmdStatsOK.caption);
     const HWND reset = childOf(dialog, L"BUTTON", tr(kCmdReset.caption));
@@ -1611,7 +1619,7 @@ int statsCheck(int count, char* rows[]) {
 int questionCheck() {
     using namespace tovrin::controls;
     const HWND question = theOne(questions(5), "questions");
-    const UINT dpi = GetDpiForWindow(question);
+    const UINT dpi = gameDpi();
     HFONT font = tovrin::win32::makeFont(kAuthFontFamily, kAuthFontPoints, false, dpi);
     Faults faults;
     const HWND text = childOf(question, L"STATIC", tr(kResetQuestion));

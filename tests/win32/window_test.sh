@@ -51,6 +51,22 @@ expect_dialog_closed() { # what
     echo "ok: $1 closes the author dialog"
 }
 
+# A check whose failure leaves the runs after it going, so that one run reports what each
+# language lacks; the test fails at its end.
+later=$work/later.txt
+: >"$later"
+acc_later() { # name accprobe-argument...
+    acc_file=$work/acc-$1.txt
+    echo "$1" >"$later.now"
+    shift
+    if "$loader" "$accprobe" "$@" >"$acc_file" 2>"$acc_file.wine" </dev/null; then
+        cat "$acc_file"
+    else
+        cat "$acc_file" "$acc_file.wine"
+        cat "$later.now" >>"$later"
+    fi
+}
+
 # --- Run 1: the window, play, Mix, the author dialog, Esc ----------------------------------
 
 start_game window
@@ -470,13 +486,15 @@ for language in $("$probe" languages); do
     changed "$solved" 4 "$language: Undo through the Game menu's access keys" >/dev/null
     acc "undone-$language" moves $(($(echo $solution | wc -w) - 1))
 
-    # Statistics by the access keys: the game just solved in the fewest moves and no time.
+    # Statistics by the access keys: the game just solved in the fewest moves and no time. Reset
+    # by Tab and Enter: Wine's dialogs match only Latin access keys.
     xdotool key "alt+$("$probe" key game)"
     sleep 0.3
     xdotool key "$("$probe" key statistics)"
-    acc "stats-$language" stats "1|1|0|0:00" "0|0||" "0|0||" "0|0||" "0|0||"
-    xdotool key "alt+$("$probe" key reset)"
-    acc "question-$language" question
+    acc_later "stats-$language" stats "1|1|0|0:00" "0|0||" "0|0||" "0|0||" "0|0||"
+    acc "stats-focus-$language" focus ok
+    xdotool key Tab Return
+    acc_later "question-$language" question
     xdotool key Escape
     acc "question-gone-$language" focus reset
     xdotool key Escape
@@ -510,4 +528,5 @@ for dpi in 120 144 192; do
     expect_end "Esc at $dpi dpi"
 done
 
+[ ! -s "$later" ] || fail "$(wc -l <"$later") checks failed on the way: $(tr '\n' ' ' <"$later")"
 echo "PASS: Tovrin.exe under Wine ($(rung) bells in all)"

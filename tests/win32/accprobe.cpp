@@ -1466,14 +1466,19 @@ private:
     char* remote_ = nullptr;
 };
 
-// The dialogs' teal face, on the screen at a point of `dialog`'s client area.
+// The dialogs' teal face, on the screen at a point of `dialog`'s client area, once painted: within
+// 2 s.
 void faceCheck(Faults& faults, HWND dialog, POINT at, const std::string& what) {
     ClientToScreen(dialog, &at);
-    HDC screen = GetDC(nullptr);
-    const COLORREF seen = GetPixel(screen, at.x, at.y);
-    ReleaseDC(nullptr, screen);
     const COLORREF face = RGB(tovrin::controls::kAuthFace[0], tovrin::controls::kAuthFace[1],
                               tovrin::controls::kAuthFace[2]);
+    COLORREF seen = 0;
+    pump(2000, [&] {
+        HDC screen = GetDC(nullptr);
+        seen = GetPixel(screen, at.x, at.y);
+        ReleaseDC(nullptr, screen);
+        return seen == face;
+    });
     if (seen != face) {
         faults.add(what + "'s face is " + std::to_string(GetRValue(seen)) + " " +
                    std::to_string(GetGValue(seen)) + " " + std::to_string(GetBValue(seen)) +

@@ -130,7 +130,8 @@ expect_end() { # what
 # The value NAME under the key $store, as reg prints it: "REG_SZ hard"; "none" where it is
 # missing.
 stored() { # name
-    "$loader" reg query "$store" /v "$1" >"$work/reg-query.txt" 2>/dev/null </dev/null || true
+    "$loader" reg query "$store" /v "$1" >"$work/reg-query.txt" 2>"$work/reg-query.err" </dev/null ||
+        true
     value=$(tr -d '\r' <"$work/reg-query.txt" |
         sed -n "s/^ *$1 *\\(REG_[A-Z_]*\\) *\\(.*\\)\$/\\1 \\2/p")
     echo "${value:-none}"

@@ -656,27 +656,10 @@ void FrmTovrin::commandsChanged() {
     }
     // The move count while playing, the solved count once closed.
     setCaption(hwnd_, wide(controls::formCaption(board_)));
-    // While a dialog holds the window disabled, every command is greyed. A hint is there
-    // wherever Solve could start, or is running.
+    // While a dialog holds the window disabled, every command is greyed.
     const bool on = IsWindowEnabled(hwnd_) != FALSE;
     for (const controls::MenuItem& item : controls::kGameMenu) {
-        bool can = true;
-        switch (item.command) {
-        case controls::GameCommand::Undo:
-            can = board_.CanUndo();
-            break;
-        case controls::GameCommand::Redo:
-            can = board_.CanRedo();
-            break;
-        case controls::GameCommand::Hint:
-            can = board_.CanSolve() || board_.Solving();
-            break;
-        case controls::GameCommand::Solve:
-            can = board_.CanSolve();
-            break;
-        default:
-            break;
-        }
+        const bool can = controls::canChoose(board_, item.command);
         EnableMenuItem(MnuGame, static_cast<UINT>(gameItemId(item)),
                        MF_BYCOMMAND | (on && can ? MF_ENABLED : MF_GRAYED));
     }

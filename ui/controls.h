@@ -289,20 +289,20 @@ inline constexpr Label kLabel4{
 // with a header row and a row per difficulty in kDifficulties' order, OK and Reset. Reset asks
 // first, in a modal question whose Cancel has the focus.
 inline constexpr const char* kStatsCaption = N_("Statistics");
-inline constexpr int kStatsClientWidth = 6540, kStatsClientHeight = 2670;
+inline constexpr int kStatsClientWidth = 6720, kStatsClientHeight = 2670;
 inline constexpr const char* kStatsTableName = "LstStats";
-inline constexpr Rect kStatsTable{120, 120, 6300, 1860};
+inline constexpr Rect kStatsTable{120, 120, 6480, 1860};
 inline constexpr int kStatsColumnCount = 5;
 // The header, then each row, this tall; the columns these wide, together the table's width
 // less its frame.
 inline constexpr int kStatsRowHeight = 300;
-inline constexpr int kStatsColumnWidths[kStatsColumnCount] = {1740, 1125, 1125, 1125, 1125};
+inline constexpr int kStatsColumnWidths[kStatsColumnCount] = {1740, 1170, 1170, 1170, 1170};
 inline constexpr const char* kStatsColumns[kStatsColumnCount] = {
     // TRANSLATORS: the Statistics table's headers. Games solved; games solved in the fewest
     // moves; the best result, as moves over the fewest; the fastest time.
     N_("Difficulty"), N_("Solved"), N_("Perfect"), N_("Best"), N_("Fastest")};
-inline constexpr Button kCmdStatsOK{"CmdOK", "OK", {1950, 2160, 1215, 375}, 1}; // default, cancel
-inline constexpr Button kCmdReset{"CmdReset", N_("&Reset"), {3375, 2160, 1215, 375}, 2};
+inline constexpr Button kCmdStatsOK{"CmdOK", "OK", {2040, 2160, 1215, 375}, 1}; // default, cancel
+inline constexpr Button kCmdReset{"CmdReset", N_("&Reset"), {3465, 2160, 1215, 375}, 2};
 // The question Reset asks, and its two answers.
 inline constexpr const char* kResetQuestion =
     N_("Clear every game solved, best result and fastest time at every difficulty?");

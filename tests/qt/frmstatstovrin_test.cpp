@@ -167,12 +167,12 @@ void FrmStatsTovrinTest::opensModalWithATableAndTwoButtons() {
             QVERIFY(!statisticsItem(window)->isEnabled());
             QVERIFY(!window.findChild<QAction*>("MnuAuthor")->isEnabled());
             QCOMPARE(dialog.palette().color(QPalette::Window), QColor(0, 192, 192));
-            QCOMPARE(dialog.size(), QSize(436, 178));
+            QCOMPARE(dialog.size(), QSize(448, 178));
             QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
 
             auto* table = dialog.findChild<QTableWidget*>("LstStats");
             QVERIFY(table);
-            QCOMPARE(table->geometry(), QRect(8, 8, 420, 124));
+            QCOMPARE(table->geometry(), QRect(8, 8, 432, 124));
             QCOMPARE(table->horizontalHeader()->height(), 20);
             QList<int> widths, heights;
             for (int c = 0; c < table->columnCount(); ++c) {
@@ -181,10 +181,10 @@ void FrmStatsTovrinTest::opensModalWithATableAndTwoButtons() {
             for (int r = 0; r < table->rowCount(); ++r) {
                 heights << table->rowHeight(r);
             }
-            QCOMPARE(widths, QList<int>({116, 75, 75, 75, 75}));
+            QCOMPARE(widths, QList<int>({116, 78, 78, 78, 78}));
             QCOMPARE(heights, QList<int>(5, 20));
             // Every cell shows whole, with no scroll bar.
-            QVERIFY2(table->viewport()->height() >= 100 && table->viewport()->width() >= 416,
+            QVERIFY2(table->viewport()->height() >= 100 && table->viewport()->width() >= 428,
                      qPrintable(QString("%1 x %2")
                                     .arg(table->viewport()->width())
                                     .arg(table->viewport()->height())));
@@ -200,10 +200,10 @@ void FrmStatsTovrinTest::opensModalWithATableAndTwoButtons() {
             auto* ok = dialog.findChild<QPushButton*>("CmdOK");
             auto* reset = dialog.findChild<QPushButton*>("CmdReset");
             QCOMPARE(ok->text(), "OK");
-            QCOMPARE(ok->geometry(), QRect(130, 144, 81, 25));
+            QCOMPARE(ok->geometry(), QRect(136, 144, 81, 25));
             QVERIFY(ok->isDefault());
             QCOMPARE(reset->text(), "&Reset");
-            QCOMPARE(reset->geometry(), QRect(225, 144, 81, 25));
+            QCOMPARE(reset->geometry(), QRect(231, 144, 81, 25));
             // The table first, where the arrows read it, then Tab to the buttons and round.
             for (int i = 0; i < 4; ++i) {
                 focusOrder << QApplication::focusWidget()->objectName();

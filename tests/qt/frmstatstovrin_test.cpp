@@ -66,15 +66,23 @@ QStringList spokenTable(QTableWidget* table) {
     if (!grid) {
         return {"no table interface"};
     }
+    // Qt 6.4 makes a new interface for each header cell it is asked for and keeps none of them.
+    // Registered, as the AT-SPI bridge registers what it hands out, the cache holds them.
+    const auto kept = [](const QList<QAccessibleInterface*>& cells) {
+        for (QAccessibleInterface* cell : cells) {
+            QAccessible::uniqueId(cell);
+        }
+        return cells;
+    };
     QStringList headers, rows;
     for (int column = 0; column < grid->columnCount(); ++column) {
         const QList<QAccessibleInterface*> header =
-            grid->cellAt(0, column)->tableCellInterface()->columnHeaderCells();
+            kept(grid->cellAt(0, column)->tableCellInterface()->columnHeaderCells());
         headers << (header.isEmpty() ? "?" : header.first()->text(QAccessible::Name));
     }
     for (int row = 0; row < grid->rowCount(); ++row) {
         const QList<QAccessibleInterface*> header =
-            grid->cellAt(row, 0)->tableCellInterface()->rowHeaderCells();
+            kept(grid->cellAt(row, 0)->tableCellInterface()->rowHeaderCells());
         QStringList cells;
         for (int column = 0; column < grid->columnCount(); ++column) {
             cells << grid->cellAt(row, column)->text(QAccessible::Name);

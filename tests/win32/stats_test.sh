@@ -155,6 +155,8 @@ start_game after-reset
 by_keys statistics
 stats stats-after-reset "$none" "$none" "$none" "$none" "$none"
 xdotool key Escape
+# The game's own Esc only once the dialog has gone: a key sent before lands in the closing dialog.
+acc stats-after-reset-esc nostats
 xdotool key Escape
 expect_end "Esc after the reset run"
 

@@ -1,6 +1,7 @@
 // Tovrin's board rules: set-up, the solved test, mixing and the moves along each tile's axis.
 #include "board.h"
 
+#include "daily.h"
 #include "distance.h"
 #include "score.h"
 #include "settings.h"
@@ -85,12 +86,36 @@ void Board::Mix(Difficulty d) {
     endHint();
     random_.reseed();
     placeTiles(layoutOfDifficulty(d, tilePos_[kBlank], random_.next(), Cells()));
+    showMix();
+    startPath(d);
+}
+
+void Board::MixToday() {
+    endHint();
+    const Date date = clock_.today();
+    placeTiles(dailyLayout(date));
+    showMix();
+    startPath(Difficulty::Any, date);
+}
+
+void Board::showMix() {
     for (Cell c : kCells) {
         const Tile t = cellTile_[c];
         view_.showPicture(c, t == kBlank ? kBlankPicture : picture(t, tileAxis_[t]));
     }
     open();
-    startPath(d);
+}
+
+std::optional<score::DayResult> Board::SharedResult() const {
+    if (keeper_ == nullptr) {
+        return std::nullopt;
+    }
+    const std::optional<score::DayResult>& last = keeper_->records().today.last;
+    if (!last || (last->day != dayNumber(clock_.today()) &&
+                  !(mixDate_ && last->day == dayNumber(*mixDate_)))) {
+        return std::nullopt;
+    }
+    return last;
 }
 
 void Board::ClickCell(Cell c) {
@@ -263,13 +288,14 @@ Layout Board::Cells() const {
     return layout;
 }
 
-void Board::startPath(Difficulty mixed) {
+void Board::startPath(Difficulty mixed, std::optional<Date> date) {
     endHint();
     solving_ = false;
     path_.clear();
     done_ = 0;
     start_ = Cells();
     mixDifficulty_ = mixed;
+    mixDate_ = date;
     started_ = false;
     playedMs_ = 0;
     runningSince_.reset();
@@ -316,9 +342,10 @@ void Board::closeIfSolved() {
     if (started_ && !scored_) {
         scored_ = true;
         if (keeper_ != nullptr) {
-            bestYet_ =
-                keeper_->record({MovesMade(), FewestMoves(), mixDifficulty_, PlayMs(), helped_})
-                    .bestYet;
+            bestYet_ = keeper_
+                           ->record({MovesMade(), FewestMoves(), mixDifficulty_, PlayMs(), helped_,
+                                     mixDate_ ? std::optional(dayNumber(*mixDate_)) : std::nullopt})
+                           .bestYet;
         }
     }
     view_.showPicture(17, kCompletionMark);
@@ -482,6 +509,39 @@ std::optional<Layout> parseStart(std::string_view text) {
     return layout;
 }
 
+// Today's puzzle in place of a difficulty: "today-2026-12-14".
+constexpr std::string_view kDailyTag = "today-";
+
+std::string dailyText(Date d) {
+    const auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+    std::string year = std::to_string(d.year);
+    year.insert(0, 4 - std::min<std::size_t>(4, year.size()), '0');
+    return std::string(kDailyTag) + year + "-" + two(d.month) + "-" + two(d.day);
+}
+
+// Exactly what dailyText() writes of a date that exists, or none.
+std::optional<Date> parseDaily(std::string_view text) {
+    if (text.size() != kDailyTag.size() + 10 || text.substr(0, kDailyTag.size()) != kDailyTag) {
+        return std::nullopt;
+    }
+    text.remove_prefix(kDailyTag.size());
+    const auto digits = [&](std::size_t at, std::size_t n) {
+        int value = 0;
+        for (std::size_t i = at; i < at + n; ++i) {
+            if (text[i] < '0' || text[i] > '9') {
+                return -1;
+            }
+            value = 10 * value + (text[i] - '0');
+        }
+        return value;
+    };
+    const Date d{digits(0, 4), digits(5, 2), digits(8, 2)};
+    if (text[4] != '-' || text[7] != '-' || !isDate(d)) {
+        return std::nullopt;
+    }
+    return d;
+}
+
 // Plain decimal as saveGame() writes it: no sign, no leading zero, nothing above `limit`.
 // Checking the limit digit by digit keeps a long run of digits from overflowing.
 std::optional<std::size_t> parseCount(std::string_view text, std::size_t limit) {
@@ -522,7 +582,7 @@ std::string Board::saveGame() const {
     // Kept rather than worked out from the layout: a solved board may be open, as InitBoard()
     // and an Undo back to it leave it, or closed.
     text += closed_ ? " closed " : " open ";
-    text += settings::difficultyText(mixDifficulty_);
+    text += mixDate_ ? dailyText(*mixDate_) : std::string(settings::difficultyText(mixDifficulty_));
     text += ' ';
     text += std::to_string(PlayMs());
     text += ' ';
@@ -545,8 +605,9 @@ bool Board::restoreGame(std::string_view text) {
     if (!done || (!closed && fields[5] != "open")) {
         return false;
     }
+    const std::optional<Date> date = parseDaily(fields[6]);
     const Difficulty mixed = settings::difficultyFrom(fields[6]);
-    if (settings::difficultyText(mixed) != fields[6]) {
+    if (!date && settings::difficultyText(mixed) != fields[6]) {
         return false;
     }
     const std::optional<std::size_t> ms = parseCount(fields[7], kMaxSavedMs);
@@ -592,7 +653,10 @@ bool Board::restoreGame(std::string_view text) {
     if (closed && now != kSolvedLayout) {
         return false;
     }
-    // The count names the difficulty, so it must be one the start really has.
+    // The count names the difficulty or the day, so it must be one the start really has.
+    if (date && *start != dailyLayout(*date)) {
+        return false;
+    }
     if (mixed != Difficulty::Any) {
         const DistanceRange range = difficultyRange(mixed, startBlank);
         const int distance = distanceHome(*start);
@@ -607,6 +671,7 @@ bool Board::restoreGame(std::string_view text) {
     done_ = *done;
     closed_ = closed;
     mixDifficulty_ = mixed;
+    mixDate_ = date;
     helped_ = (flagBits & 1) != 0;
     scored_ = (flagBits & 2) != 0;
     bestYet_ = (flagBits & 4) != 0;

@@ -134,7 +134,8 @@ public:
 
 namespace score {
 class Scorekeeper;
-}
+struct DayResult;
+} // namespace score
 
 class Board {
 public:
@@ -158,8 +159,20 @@ public:
     // MixBoard() shows its own. Builds the distance table on the first such call.
     void Mix(Difficulty d);
     // The difficulty of the last mix; Any after InitBoard() or setLayout(), the saved game's
-    // after restoreGame().
+    // after restoreGame(), and Any for today's puzzle.
     Difficulty MixDifficulty() const { return mixDifficulty_; }
+
+    // Today's puzzle: deals the layout of the clock's date (dailyLayout()), shown as a mix is,
+    // even where it is the layout already shown. The game stays that date's until the next
+    // deal, past midnight too. Builds the distance table on its first call.
+    void MixToday();
+    // The date of the puzzle dealt, where the game is today's puzzle.
+    std::optional<Date> MixDate() const { return mixDate_; }
+    // The clock's date now.
+    Date Today() const { return clock_.today(); }
+    // The result to share: the records' latest day solved at today's puzzle, where that day is
+    // today or this game's. None without a keeper.
+    std::optional<score::DayResult> SharedResult() const;
 
     // Whether a refused move beeps; on by default. Refused moves reach CellView::refused()
     // either way.
@@ -248,7 +261,8 @@ public:
     // The game as it stands, as printable ASCII text that restoreGame() takes back: the layout
     // the Undo path starts from, the path's moves, how many of them are made (the rest are what
     // Redo replays), whether the board is closed, the mix's difficulty, the time taken, whether
-    // help was used and whether the game is already in the records. Nothing of the hint or the
+    // help was used and whether the game is already in the records; for today's puzzle its date in
+    // place of the difficulty ("today-2026-12-14"). Nothing of the hint or the
     // solver. A board before InitBoard(), laid out where the moves cannot reach, or closed on
     // a layout that is not solved gives a text that is no game.
     std::string saveGame() const;
@@ -258,8 +272,8 @@ public:
     // not a cell, for a text that is no such game: another format or version, a layout that is
     // no permutation of 0..8 or that the moves cannot reach from the solved board, a move the
     // rule refuses, a count past the path's end, more than kMaxSavedMoves moves, a closed board
-    // that is not solved, a difficulty the start is not of, a time past kMaxSavedMs, anything left
-    // over.
+    // that is not solved, a difficulty the start is not of, a day whose puzzle the start is not, a
+    // time past kMaxSavedMs, anything left over.
     bool restoreGame(std::string_view text);
     // Far beyond a game played by hand, and a bound on what a made-up text can make the board
     // allocate.
@@ -278,8 +292,11 @@ private:
     void open();
     // The tables only, each tile's axis from its cell; shows nothing.
     void placeTiles(const Layout& layout);
-    // The Undo path starts afresh here, on a layout that a mix of difficulty `mixed` gave.
-    void startPath(Difficulty mixed = Difficulty::Any);
+    // The Undo path starts afresh here, on a layout that a mix of difficulty `mixed` gave, or
+    // the puzzle of day `date`.
+    void startPath(Difficulty mixed = Difficulty::Any, std::optional<Date> date = std::nullopt);
+    // Draws all nine cells as the tables have them and opens the top rows.
+    void showMix();
     void endHint();
     // Starts or stops the game's time as the game stands.
     void updateClock();
@@ -297,6 +314,7 @@ private:
     bool hintBlank_ = false; // the hinted cell shows the blank picture for now
     bool solving_ = false;
     Difficulty mixDifficulty_ = Difficulty::Any;
+    std::optional<Date> mixDate_;
     bool sound_ = true;
 
     Clock& clock_;

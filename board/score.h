@@ -1,6 +1,6 @@
 // The player's results kept between games: for each difficulty the games solved, the perfect
-// ones, the best result and the fastest time, with the text they are stored as and how two
-// stores merge.
+// ones, the best result and the fastest time, the same and the streaks for today's puzzle, with
+// the text they are stored as and how two stores merge.
 #pragma once
 
 #include "board.h"
@@ -23,6 +23,8 @@ struct Game {
     Difficulty mixed = Difficulty::Any;
     std::int64_t ms = 0; // from the first move to the solving one, while the game was seen
     bool helped = false; // Hint or Solve was used
+    // Today's puzzle of this day (dayNumber()), where the game was one; `mixed` is then Any.
+    std::optional<std::int64_t> day;
 };
 
 // The results at one difficulty. best and fastest are empty until an unhelped game is solved.
@@ -38,9 +40,33 @@ struct Record {
 inline constexpr std::int64_t kMaxCount = 1'000'000'000;
 inline constexpr std::int64_t kMaxMs = std::int64_t{1000} * 60 * 60 * 24 * 366;
 
+// One day's result at today's puzzle, as it is shared: the better of the day's games.
+struct DayResult {
+    std::int64_t day = 0; // dayNumber()
+    std::int64_t moves = 0;
+    std::int64_t fewest = 0;
+    std::int64_t ms = 0;
+    bool helped = false;
+    bool operator==(const DayResult&) const = default;
+};
+
+// Today's puzzle counts days, not games: solved and perfect are the days on which it was solved
+// (perfectly), and solving a day's puzzle again only keeps the better result of the day. Best
+// and fastest are over all its unhelped games, as at a difficulty.
+struct Daily {
+    Record record;
+    std::optional<DayResult> last; // the latest day solved, with its result
+    std::int64_t streak = 0;       // days in a row solved, up to and including last's
+    std::int64_t longest = 0;
+    bool operator==(const Daily&) const = default;
+};
+// The days in a row as they stand on `today`: a day missed since the last one solved breaks it.
+std::int64_t currentStreak(const Daily& daily, std::int64_t today);
+
 struct Records {
     // Indexed by Difficulty, in kDifficulties' order.
     std::array<Record, kDifficulties.size()> byDifficulty{};
+    Daily today;
     // Counts the resets, so that a window that still holds results from before a reset made in
     // another does not bring them back when it merges.
     std::int64_t generation = 0;
@@ -54,15 +80,19 @@ struct Records {
 struct Outcome {
     bool bestYet = false; // a new best result or fastest time at its difficulty
 };
-// Counts the game at its difficulty. A helped game counts as solved and nothing more.
+// Counts the game at its difficulty, or as its day's puzzle. A helped game counts as solved and
+// sets no best or fastest.
 Outcome add(Records& records, const Game& game);
 
 // Per difficulty the larger counts and the better bests, so that two games played at once lose
-// nothing; of two generations the later wins whole.
+// nothing; of two latest days the later, of two generations the later wins whole.
 Records merge(const Records& a, const Records& b);
 
-// One printable line: "tovrin-records 1 <generation>" then, for each difficulty in order,
-// " <solved>,<perfect>,<best>,<fastest>" with an empty field for an empty best or fastest.
+// One printable line: "tovrin-records 2 <generation>" then, for each difficulty in order,
+// " <solved>,<perfect>,<best>,<fastest>" with an empty field for an empty best or fastest, and
+// today's puzzle's " <solved>,<perfect>,<best>,<fastest>,<streak>,<longest>,<last>" where last is
+// "" or "<day>:<moves>:<fewest>:<ms>:<h or u>". The version 1 text, without today's puzzle, reads
+// too.
 std::string text(const Records& records);
 // Reads any text at all: an entry that is damaged, out of range or inconsistent (perfect games
 // above the solved ones, a best without a solved game) is empty, and a text that is no records

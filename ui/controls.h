@@ -6,6 +6,7 @@
 #pragma once
 
 #include "board.h"
+#include "daily.h"
 #include "i18n.h"
 #include "score.h"
 
@@ -52,7 +53,7 @@ struct Shortcut {
     bool shift;
 };
 enum class MenuKind { Command, Radio, Check };
-enum class GameCommand { Undo, Redo, Hint, Solve, Difficulty, Sound, Statistics };
+enum class GameCommand { Undo, Redo, Hint, Solve, Difficulty, Today, Share, Sound, Statistics };
 struct MenuItem {
     const char* name;
     const char* caption; // "&" marks the access key within the menu; shown through i18n::tr
@@ -87,6 +88,12 @@ inline constexpr MenuItem kGameMenu[] = {
      {}, 0, Difficulty::Hard, N_("Hard")},
     {"MnuHardest", N_("Hardes&t"), GameCommand::Difficulty, MenuKind::Radio, false,
      {}, 0, Difficulty::Hardest, N_("Hardest")},
+    // TRANSLATORS: deals the day's puzzle, the same for every player on that date.
+    {"MnuToday", N_("Toda&y's puzzle"), GameCommand::Today, MenuKind::Command, true,
+     {}, 0, Difficulty::Any, nullptr},
+    // TRANSLATORS: puts a line with today's puzzle's result on the clipboard, or shares it.
+    {"MnuShare", N_("Share resu&lt"), GameCommand::Share, MenuKind::Command, false,
+     {}, 0, Difficulty::Any, nullptr},
     {"MnuSound", N_("S&ound"), GameCommand::Sound, MenuKind::Check, true,
      {}, 0, Difficulty::Any, nullptr},
     // TRANSLATORS: opens a dialog; the ellipsis says so.
@@ -125,7 +132,10 @@ inline bool canChoose(const Board& board, GameCommand command) {
         return board.CanHint();
     case GameCommand::Solve:
         return board.CanSolve();
+    case GameCommand::Share:
+        return board.SharedResult().has_value();
     case GameCommand::Difficulty:
+    case GameCommand::Today:
     case GameCommand::Sound:
     case GameCommand::Statistics:
         break;
@@ -136,6 +146,8 @@ inline constexpr const MenuItem& kMnuUndo = gameMenuItem(GameCommand::Undo);
 inline constexpr const MenuItem& kMnuRedo = gameMenuItem(GameCommand::Redo);
 inline constexpr const MenuItem& kMnuHint = gameMenuItem(GameCommand::Hint);
 inline constexpr const MenuItem& kMnuSolve = gameMenuItem(GameCommand::Solve);
+inline constexpr const MenuItem& kMnuToday = gameMenuItem(GameCommand::Today);
+inline constexpr const MenuItem& kMnuShare = gameMenuItem(GameCommand::Share);
 inline constexpr const MenuItem& kMnuSound = gameMenuItem(GameCommand::Sound);
 inline constexpr const MenuItem& kMnuStatistics = gameMenuItem(GameCommand::Statistics);
 
@@ -184,15 +196,42 @@ inline std::string durationText(std::int64_t ms) {
     return std::to_string(seconds / 3600) + ":" + two(seconds / 60 % 60) + ":" + two(seconds % 60);
 }
 
+// Today's puzzle as the counts and Statistics name it.
+inline constexpr const char* kTodayName = N_("Today's puzzle");
+
+// A date in the language's own form: "14 December 2026".
+inline std::string dateText(Date d) {
+    // TRANSLATORS: the months as a date names them, "14 December 2026"; in a language that
+    // declines them, the form that follows a day.
+    static constexpr const char* kMonths[] = {N_("January"), N_("February"), N_("March"),
+                                              N_("April"),   N_("May"),      N_("June"),
+                                              N_("July"),    N_("August"),   N_("September"),
+                                              N_("October"), N_("November"), N_("December")};
+    const int month = d.month >= 1 && d.month <= 12 ? d.month : 1;
+    // TRANSLATORS: a date: %1$d is the day of the month, %2$s the month, %3$d the year, as in
+    // "14 December 2026".
+    return i18n::format(
+        i18n::tr(N_("%1$d %2$s %3$d")),
+        {std::to_string(d.day), i18n::tr(kMonths[month - 1]), std::to_string(d.year)});
+}
+
 // The count a solved board shows: "Solved in 23 moves and 1:12; the fewest was 19", with the
 // difficulty where one was chosen: "Solved in 16 moves and 0:40; the fewest was 12 (Easy)", and
 // where the game was a best, one more sentence: "… (Easy). Your best yet at Easy."
 inline std::string solvedText(int moves, int fewest, Difficulty mixed, std::int64_t ms,
-                              bool bestYet) {
+                              bool bestYet, std::optional<Date> day = std::nullopt) {
     const std::string values[] = {std::to_string(moves), durationText(ms), std::to_string(fewest)};
     const MenuItem& item = difficultyItem(mixed);
     std::string count;
-    if (mixed != Difficulty::Any) {
+    if (day) {
+        // TRANSLATORS: %2$s is the time taken, "1:05"; %4$s the puzzle's date, "14 December 2026".
+        count = i18n::format(
+            i18n::trn(
+                NP_("Solved in %1$d move and %2$s; the fewest was %3$d (Today's puzzle, %4$s)",
+                    "Solved in %1$d moves and %2$s; the fewest was %3$d (Today's puzzle, %4$s)"),
+                moves),
+            {values[0], values[1], values[2], dateText(*day)});
+    } else if (mixed != Difficulty::Any) {
         // TRANSLATORS: %2$s is the time taken, "1:12"; %4$s is the difficulty chosen, as the
         // Game menu names it: "Easy".
         count =
@@ -213,7 +252,8 @@ inline std::string solvedText(int moves, int fewest, Difficulty mixed, std::int6
     }
     // TRANSLATORS: %s is the difficulty, as the Game menu names it: "Easy".
     const std::string best =
-        mixed == Difficulty::Any
+        day ? std::string(i18n::tr(N_("Your best yet at Today's puzzle.")))
+        : mixed == Difficulty::Any
             ? std::string(i18n::tr(N_("Your best yet.")))
             : i18n::format(i18n::tr(N_("Your best yet at %s.")), {i18n::tr(item.inCount)});
     // TRANSLATORS: two sentences in a row: the solved count, which has no full stop of its own,
@@ -222,15 +262,40 @@ inline std::string solvedText(int moves, int fewest, Difficulty mixed, std::int6
 }
 inline std::string solvedText(const Board& board) {
     return solvedText(board.MovesMade(), board.FewestMoves(), board.MixDifficulty(), board.PlayMs(),
-                      board.BestYet());
+                      board.BestYet(), board.MixDate());
 }
 
+// The line Share result gives, with nothing of the layout: "Tovrin, 14 December 2026: solved in
+// 24 moves (the fewest is 22) in 1:05."
+inline std::string shareText(const score::DayResult& result) {
+    // TRANSLATORS: %1$s is the puzzle's date, "14 December 2026"; %4$s the time, "1:05".
+    return i18n::format(
+        i18n::trn(NP_("Tovrin, %1$s: solved in %2$d move (the fewest is %3$d) in %4$s.",
+                      "Tovrin, %1$s: solved in %2$d moves (the fewest is %3$d) in %4$s."),
+                  static_cast<long>(result.moves)),
+        {dateText(dateOfDay(result.day)), std::to_string(result.moves),
+         std::to_string(result.fewest), durationText(result.ms)});
+}
+// What the caption says once Share result has put the line on the clipboard, until the board
+// next changes.
+inline constexpr const char* kSharedNote = N_("The result is on the clipboard");
+inline std::string sharedCaption() {
+    return std::string(kFormCaption) + " - " + i18n::tr(kSharedNote);
+}
+// Where neither a share sheet nor the clipboard takes the line, it is shown selected under this.
+inline constexpr const char* kShareReady = N_("Your result, ready to copy");
+
 // The window's caption: "Tovrin" on a board without a move made, "Tovrin - 12 moves" while
-// playing, and the count while the board is solved.
+// playing, and the count while the board is solved. Today's puzzle says so while it is played:
+// "Tovrin - Today's puzzle - 12 moves".
 inline std::string formCaption(const Board& board) {
-    const std::string name = kFormCaption;
+    std::string name = kFormCaption;
     if (board.Closed()) {
         return name + " - " + solvedText(board);
+    }
+    if (board.MixDate()) {
+        name += " - ";
+        name += i18n::tr(kTodayName);
     }
     const int moves = board.MovesMade();
     if (moves == 0) {
@@ -286,46 +351,58 @@ inline constexpr Label kLabel4{
     "Label4", "Ostrevan", {1365, 240, 2115, 240}, 2, "ostrevan@example.org"};
 
 // The Statistics dialog: modal, with the author dialog's face and fonts, a table of the records
-// with a header row and a row per difficulty in kDifficulties' order, OK and Reset. Reset asks
-// first, in a modal question whose Cancel has the focus.
+// with a header row, a row per difficulty in kDifficulties' order and one for today's puzzle,
+// OK and Reset. Reset asks first, in a modal question whose Cancel has the focus.
 inline constexpr const char* kStatsCaption = N_("Statistics");
-inline constexpr int kStatsClientWidth = 6720, kStatsClientHeight = 2670;
+inline constexpr int kStatsClientWidth = 9060, kStatsClientHeight = 2970;
 inline constexpr const char* kStatsTableName = "LstStats";
-inline constexpr Rect kStatsTable{120, 120, 6480, 1860};
-inline constexpr int kStatsColumnCount = 5;
+inline constexpr Rect kStatsTable{120, 120, 8820, 2160};
+inline constexpr int kStatsColumnCount = 7;
+inline constexpr int kStatsRowCount = static_cast<int>(kDifficulties.size()) + 1;
 // The header, then each row, this tall; the columns these wide, together the table's width
 // less its frame.
 inline constexpr int kStatsRowHeight = 300;
-inline constexpr int kStatsColumnWidths[kStatsColumnCount] = {1740, 1170, 1170, 1170, 1170};
+inline constexpr int kStatsColumnWidths[kStatsColumnCount] = {1740, 1170, 1170, 1170,
+                                                              1170, 1170, 1170};
 inline constexpr const char* kStatsColumns[kStatsColumnCount] = {
     // TRANSLATORS: the Statistics table's headers. Games solved; games solved in the fewest
-    // moves; the best result, as moves over the fewest; the fastest time.
-    N_("Difficulty"), N_("Solved"), N_("Perfect"), N_("Best"), N_("Fastest")};
-inline constexpr Button kCmdStatsOK{"CmdOK", "OK", {2040, 2160, 1215, 375}, 1}; // default, cancel
-inline constexpr Button kCmdReset{"CmdReset", N_("&Reset"), {3465, 2160, 1215, 375}, 2};
+    // moves; the best result, as moves over the fewest; the fastest time; then, for today's
+    // puzzle only, the days in a row on which it was solved up to today, and the longest such
+    // run.
+    N_("Difficulty"), N_("Solved"), N_("Perfect"), N_("Best"),
+    N_("Fastest"),    N_("Streak"), N_("Longest")};
+inline constexpr Button kCmdStatsOK{"CmdOK", "OK", {3210, 2460, 1215, 375}, 1}; // default, cancel
+inline constexpr Button kCmdReset{"CmdReset", N_("&Reset"), {4635, 2460, 1215, 375}, 2};
 // The question Reset asks, and its two answers.
 inline constexpr const char* kResetQuestion =
     N_("Clear every game solved, best result and fastest time at every difficulty?");
 inline constexpr const char* kResetYes = N_("&Reset");
 inline constexpr const char* kResetNo = N_("Cancel");
 
-// What the table shows in row `row` (0..4, kDifficulties' order) and column `column` (0..4):
-// the difficulty, the counts, the best as moves over the fewest and the fastest time. A best or
-// fastest never set is empty, never 0 or 0:00.
-inline std::string statsCell(const score::Records& records, int row, int column) {
-    const Difficulty d = kDifficulties[static_cast<std::size_t>(row)];
-    const score::Record& r = records.at(d);
+// What the table shows in row `row` (0..kStatsRowCount - 1: kDifficulties' order, then today's
+// puzzle) and column `column` (0..kStatsColumnCount - 1): the name, the counts, the best as moves
+// over the fewest, the fastest time and, for today's puzzle, the streaks as they stand on
+// `today`. A best or fastest never set is empty, never 0 or 0:00; a difficulty has no streaks.
+inline std::string statsCell(const score::Records& records, int row, int column, Date today) {
+    const bool daily = row >= static_cast<int>(kDifficulties.size());
+    const Difficulty d = daily ? Difficulty::Any : kDifficulties[static_cast<std::size_t>(row)];
+    const score::Record& r = daily ? records.today.record : records.at(d);
     switch (column) {
     case 0:
-        return i18n::tr(difficultyItem(d).inCount);
+        return i18n::tr(daily ? kTodayName : difficultyItem(d).inCount);
     case 1:
         return std::to_string(r.solved);
     case 2:
         return std::to_string(r.perfect);
     case 3:
         return r.best ? std::to_string(*r.best) : std::string();
-    default:
+    case 4:
         return r.fastest ? durationText(*r.fastest) : std::string();
+    case 5:
+        return daily ? std::to_string(score::currentStreak(records.today, dayNumber(today)))
+                     : std::string();
+    default:
+        return daily ? std::to_string(records.today.longest) : std::string();
     }
 }
 

@@ -92,11 +92,13 @@ private:
     RecordingView& view_;
 };
 
-// Time stands still until a test moves it.
+// Time stands still, and the date stays, until a test moves them.
 class FakeClock : public Clock {
 public:
     std::int64_t nowMs() override { return now; }
+    Date today() override { return date; }
     std::int64_t now = 0;
+    Date date{2026, 12, 14};
 };
 
 // The records' store, shared by the keepers a test gives it to, as two windows share one.

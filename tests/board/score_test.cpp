@@ -311,8 +311,8 @@ TEST(Records, TextTakesBackEveryRecord) {
     r.at(Difficulty::Easy) = {score::kMaxCount, score::kMaxCount, 0, score::kMaxMs};
     r.at(Difficulty::Hard) = {1, 0, 2, 0};
     const std::string text = score::text(r);
-    EXPECT_EQ(text, "tovrin-records 1 3 12,0,4,61000 1000000000,1000000000,0,31622400000 0,0,, "
-                    "1,0,2,0 0,0,,");
+    EXPECT_EQ(text, "tovrin-records 2 3 12,0,4,61000 1000000000,1000000000,0,31622400000 0,0,, "
+                    "1,0,2,0 0,0,, 0,0,,,0,0,");
     EXPECT_EQ(score::parse(text), r);
     EXPECT_EQ(score::parse(score::text(Records{})), Records{});
 }

@@ -30,7 +30,9 @@ struct Once final : RandomSource {
 };
 struct StoppedClock final : Clock {
     std::int64_t nowMs() override { return ms; }
+    Date today() override { return date; }
     std::int64_t ms = 0;
+    Date date{2026, 12, 14};
 };
 
 // Every test leaves the program in English, as it starts.
@@ -313,6 +315,55 @@ TEST_F(I18nTest, SentencesFillTheirPlaceholdersInTheTranslationsOrder) {
             }
         }
     }
+}
+
+// Today's puzzle names its date in the language's own form, in the count, the caption and the
+// line to share, which gives nothing of the layout.
+TEST_F(I18nTest, TodaysPuzzleNamesItsDateInTheLanguagesForm) {
+    const struct {
+        const char* language;
+        const char* date;
+    } dates[] = {{"en", "14 December 2026"},
+                 {"de", "14. Dezember 2026"},
+                 {"fr", "14 décembre 2026"},
+                 {"es", "14 de diciembre de 2026"},
+                 {"pt_BR", "14 de dezembro de 2026"},
+                 {"ru", "14 декабря 2026 г."},
+                 {"ja", "2026年12月14日"}};
+    ASSERT_EQ(std::size(dates), i18n::languages().size());
+    const score::DayResult result{dayNumber({2026, 12, 14}), 24, 22, 65'000, false};
+    for (const auto& d : dates) {
+        i18n::setLanguage(d.language);
+        EXPECT_EQ(controls::dateText({2026, 12, 14}), d.date);
+        const std::string share = controls::shareText(result);
+        const std::string count =
+            controls::solvedText(24, 22, Difficulty::Any, 65'000, false, Date{2026, 12, 14});
+        for (const std::string& text : {share, count}) {
+            for (const char* part : {d.date, "24", "22", "1:05"}) {
+                EXPECT_NE(text.find(part), std::string::npos) << text << " lacks " << part;
+            }
+            EXPECT_EQ(text.find('%'), std::string::npos) << text;
+        }
+    }
+    i18n::setLanguage("en");
+    EXPECT_EQ(controls::shareText(result),
+              "Tovrin, 14 December 2026: solved in 24 moves (the fewest is 22) in 1:05.");
+    EXPECT_EQ(controls::shareText({dayNumber({2028, 2, 29}), 1, 1, 3'725'000, false}),
+              "Tovrin, 29 February 2028: solved in 1 move (the fewest is 1) in 1:02:05.");
+    EXPECT_EQ(controls::solvedText(24, 22, Difficulty::Any, 65'000, true, Date{2027, 1, 1}),
+              "Solved in 24 moves and 1:05; the fewest was 22 (Today's puzzle, 1 January 2027). "
+              "Your best yet at Today's puzzle.");
+
+    NoView view;
+    Once random;
+    StoppedClock clock;
+    clock.date = {2026, 12, 14};
+    Board board(view, random, clock);
+    board.InitBoard();
+    board.MixToday();
+    EXPECT_EQ(controls::formCaption(board), "Tovrin - Today's puzzle");
+    board.ClickCell(board.GetHint()->cell);
+    EXPECT_EQ(controls::formCaption(board), "Tovrin - Today's puzzle - 1 move");
 }
 
 TEST_F(I18nTest, AccessKeysAreLettersOfTheirCaptionsAndUnique) {

@@ -57,7 +57,9 @@ struct NoView final : CellView {
 // Time that moves only when told.
 struct SetClock final : Clock {
     std::int64_t nowMs() override { return now; }
+    Date today() override { return date; }
     std::int64_t now = 0;
+    Date date{2026, 12, 14};
 };
 
 } // namespace

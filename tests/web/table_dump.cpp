@@ -44,6 +44,7 @@ public:
 class StillClock final : public Clock {
 public:
     std::int64_t nowMs() override { return 0; }
+    Date today() override { return {2026, 12, 14}; }
 };
 
 std::string jsonList(const std::vector<std::string>& values) {

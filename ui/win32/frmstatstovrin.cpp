@@ -287,13 +287,13 @@ void FrmStatsTovrin::CmdReset_Click() {
     }
 }
 
-// A row per difficulty, each cell the text the core gives it.
+// A row per difficulty and one for today's puzzle, each cell the text the core gives it.
 void FrmStatsTovrin::fill() {
     SendMessageW(LstStats, LVM_DELETEALLITEMS, 0, 0);
     const score::Records& records = keeper_.records();
-    for (int row = 0; row < static_cast<int>(kDifficulties.size()); ++row) {
+    for (int row = 0; row < controls::kStatsRowCount; ++row) {
         for (int column = 0; column < controls::kStatsColumnCount; ++column) {
-            std::wstring text = wide(controls::statsCell(records, row, column));
+            std::wstring text = wide(controls::statsCell(records, row, column, today_));
             LVITEMW item{};
             item.mask = LVIF_TEXT;
             item.iItem = row;
@@ -361,7 +361,7 @@ void FrmStatsTovrin::layOut(UINT dpi) {
         SendMessageW(LstStats, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column),
                      px(controls::kStatsColumnWidths[column], dpi));
     }
-    // The header and the rows all as tall as the table says, so that all five rows fit.
+    // The header and the rows all as tall as the table says, so that every row fits.
     rowHeight_ = px(controls::kStatsRowHeight, dpi);
     place(LstStats, pxRect(controls::kStatsTable, dpi), font_);
     fitRows();

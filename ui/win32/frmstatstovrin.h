@@ -1,5 +1,5 @@
-// The Statistics dialog on Win32: the records per difficulty in a table, OK, and Reset, which
-// asks first.
+// The Statistics dialog on Win32: the records per difficulty and of today's puzzle in a table, OK,
+// and Reset, which asks first.
 #pragma once
 
 #include "score.h"
@@ -12,8 +12,9 @@ namespace tovrin::win32 {
 
 class FrmStatsTovrin {
 public:
-    // `keeper` must outlive the dialog; its records are shown as they stand.
-    explicit FrmStatsTovrin(score::Scorekeeper& keeper) : keeper_(keeper) {}
+    // `keeper` must outlive the dialog; its records are shown as they stand, today's puzzle's
+    // streak as it stands on `today`.
+    FrmStatsTovrin(score::Scorekeeper& keeper, Date today) : keeper_(keeper), today_(today) {}
     ~FrmStatsTovrin();
     FrmStatsTovrin(const FrmStatsTovrin&) = delete;
     FrmStatsTovrin& operator=(const FrmStatsTovrin&) = delete;
@@ -34,6 +35,7 @@ private:
                                        UINT_PTR, DWORD_PTR self);
 
     score::Scorekeeper& keeper_;
+    Date today_;
     HWND hwnd_ = nullptr;
     HWND LstStats = nullptr;
     HWND CmdOK = nullptr;

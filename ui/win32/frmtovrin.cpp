@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <commctrl.h>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -288,6 +289,42 @@ void FrmTovrin::MnuDifficulty_Click(Difficulty d) {
     storeText(kStoreDifficulty, settings::difficultyText(d));
 }
 
+// The day's layout; the difficulty chosen for Mix, and the one stored, stay as they are.
+void FrmTovrin::MnuToday_Click() {
+    board_.MixToday();
+}
+
+void FrmTovrin::MnuShare_Click() {
+    const std::optional<score::DayResult> result = board_.SharedResult();
+    if (!result) {
+        return;
+    }
+    const std::wstring line = wide(controls::shareText(*result));
+    if (!OpenClipboard(hwnd_)) {
+        return; // another program holds it: nothing is said that did not happen
+    }
+    EmptyClipboard();
+    const SIZE_T bytes = (line.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    bool put = false;
+    if (memory != nullptr) {
+        if (void* to = GlobalLock(memory)) {
+            std::memcpy(to, line.c_str(), bytes);
+            GlobalUnlock(memory);
+            // The clipboard owns the memory once it has taken it.
+            put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        }
+        if (!put) {
+            GlobalFree(memory);
+        }
+    }
+    CloseClipboard();
+    if (put) {
+        // Until the board next changes, when commandsChanged() puts the game's own caption back.
+        setCaption(hwnd_, wide(controls::sharedCaption()));
+    }
+}
+
 void FrmTovrin::MnuSound_Click() {
     board_.SetSound(!board_.Sound());
     showSettings();
@@ -329,7 +366,7 @@ void FrmTovrin::MnuAuthor_Click() {
 
 void FrmTovrin::MnuStatistics_Click() {
     stopForDialog();
-    FrmStatsTovrin dialog(keeper_);
+    FrmStatsTovrin dialog(keeper_, board_.Today());
     dialog.showModal(instance_, hwnd_);
 }
 
@@ -349,6 +386,12 @@ void FrmTovrin::MnuGame_Click(const controls::MenuItem& item) {
         break;
     case controls::GameCommand::Difficulty:
         MnuDifficulty_Click(item.difficulty);
+        break;
+    case controls::GameCommand::Today:
+        MnuToday_Click();
+        break;
+    case controls::GameCommand::Share:
+        MnuShare_Click();
         break;
     case controls::GameCommand::Sound:
         MnuSound_Click();
@@ -579,6 +622,12 @@ LRESULT FrmTovrin::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         commandsChanged();
         return 0;
+    case WM_INITMENUPOPUP:
+        // Share depends on the date as well as the board: midnight may have passed since.
+        if (reinterpret_cast<HMENU>(wParam) == MnuGame) {
+            greyGameMenu();
+        }
+        return 0;
     case WM_SIZE:
         if (wParam == SIZE_MINIMIZED || wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) {
             minimised_ = wParam == SIZE_MINIMIZED;
@@ -656,6 +705,10 @@ void FrmTovrin::commandsChanged() {
     }
     // The move count while playing, the solved count once closed.
     setCaption(hwnd_, wide(controls::formCaption(board_)));
+    greyGameMenu();
+}
+
+void FrmTovrin::greyGameMenu() {
     // While a dialog holds the window disabled, every command is greyed.
     const bool on = IsWindowEnabled(hwnd_) != FALSE;
     for (const controls::MenuItem& item : controls::kGameMenu) {

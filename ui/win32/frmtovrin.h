@@ -52,6 +52,8 @@ private:
     void MnuHint_Click();
     void MnuSolve_Click();
     void MnuDifficulty_Click(Difficulty d);
+    void MnuToday_Click();
+    void MnuShare_Click();
     void MnuSound_Click();
     void MnuStatistics_Click();
     void HintTimer_Timer();
@@ -62,6 +64,7 @@ private:
     void showSettings();
     void stopForDialog();
     void showVisible();
+    void greyGameMenu();
 
     void showPicture(Cell c, Picture k) override;
     void setCellEnabled(Cell c, bool enabled) override;

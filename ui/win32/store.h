@@ -17,7 +17,8 @@ inline constexpr wchar_t kStoreRecords[] = L"Records";
 
 // Longer than any setting's text.
 inline constexpr std::size_t kMaxSettingText = 15;
-// Longer than any records' text: the tag, the generation and five entries of four numbers.
+// Longer than any records' text: the tag, the generation, five entries of four numbers and
+// today's puzzle's of seven fields, about 370 characters at most.
 inline constexpr std::size_t kMaxRecordsText = 511;
 
 // The value's text; "" where it is missing, of another type or longer than `longest`

@@ -34,8 +34,8 @@
 //                         dialog, which OK then closes; exit and click-exit the end of the game
 //     A ROUTE is click-mix or click-exit (BM_CLICK to the button, as a screen reader's proxy
 //     presses it); author, mix, exit, undo, redo, hint or solve (WM_COMMAND with the command's
-//     id, as its menu item, access key or button sends it), statistics too; press-C (Press on
-//     cell C); or cell-C (WM_COMMAND with the cell's id, as its click sends it)
+//     id, as its menu item, access key or button sends it), statistics, today and share too;
+//     press-C (Press on cell C); or cell-C (WM_COMMAND with the cell's id, as its click sends it)
 //   accprobe watch        after a line "ready", waits up to 10 s for a state change event from
 //                         every cell; fails if one stays silent
 //   accprobe hear         after a line "ready", waits up to 10 s for a cell to tell a listener
@@ -52,9 +52,12 @@
 //                         the Statistics dialog, within 5 s, over the disabled game: a report-view
 //                         list at the twip table's place and column widths, with no scroll bar,
 //                         the headers and difficulties in the language set, ROWS "solved|perfect|
-//                         best|fastest" in kDifficulties' order ("?": any text but none); OK and
-//                         Reset at their places; every text fitting; the table, OK and Reset in
-//                         tab order; the author dialog's face
+//                         best|fastest" in kDifficulties' order, whose streak cells are empty,
+//                         then today's puzzle's "solved|perfect|best|fastest|streak|longest" ("?":
+//                         any text but none); OK and Reset at their places; every text fitting;
+//                         the table, OK and Reset in tab order; the author dialog's face
+//   accprobe clipboard TEXT
+//                         within 2 s, the clipboard holds TEXT as Unicode text
 //   accprobe question     Reset's question, within 5 s: text and answers in the language set and
 //                         fitting, Cancel with the focus, the Statistics dialog disabled under it
 //   accprobe focus ok|reset|table|cancel
@@ -710,6 +713,8 @@ std::optional<Route> routeOf(const std::string& name) {
         {"hint", {Route::Command, kIdMnuHint}},
         {"solve", {Route::Command, kIdMnuSolve}},
         {"statistics", {Route::Command, kIdMnuStatistics}},
+        {"today", {Route::Command, gameItemId(tovrin::controls::kMnuToday)}},
+        {"share", {Route::Command, gameItemId(tovrin::controls::kMnuShare)}},
     };
     for (const auto& [text, route] : kNamed) {
         if (name == text) {
@@ -1521,8 +1526,8 @@ constexpr int kListMargins = 12;
 int statsCheck(int count, char* rows[]) {
     using namespace tovrin::controls;
     using tovrin::kDifficulties;
-    if (count != static_cast<int>(kDifficulties.size())) {
-        fail("stats: " + std::to_string(kDifficulties.size()) + " rows wanted");
+    if (count != kStatsRowCount) {
+        fail("stats: " + std::to_string(kStatsRowCount) + " rows wanted");
     }
     const HWND game = gameWindow();
     const HWND dialog = theOne(statsDialogs(5), "Statistics dialogs");
@@ -1558,8 +1563,7 @@ int statsCheck(int count, char* rows[]) {
     }
 
     const RemoteList table(list);
-    if (table.columns() != kStatsColumnCount ||
-        table.rows() != static_cast<int>(kDifficulties.size())) {
+    if (table.columns() != kStatsColumnCount || table.rows() != kStatsRowCount) {
         fail("the table has " + std::to_string(table.columns()) + " columns and " +
              std::to_string(table.rows()) + " rows");
     }
@@ -1573,10 +1577,16 @@ int statsCheck(int count, char* rows[]) {
         faults.expect("header " + std::to_string(c), header, tr(kStatsColumns[c]));
         faults.fits("header \"" + header + "\"", font, header, width - kListMargins);
     }
-    for (int r = 0; r < static_cast<int>(kDifficulties.size()); ++r) {
-        const std::string want = rows[r];
+    for (int r = 0; r < kStatsRowCount; ++r) {
+        const bool daily = r == static_cast<int>(kDifficulties.size());
+        std::string want = rows[r];
+        // A difficulty has no streaks.
+        if (!daily) {
+            want += "||";
+        }
         std::vector<std::string> fields{
-            tr(difficultyItem(kDifficulties[static_cast<std::size_t>(r)]).inCount)};
+            tr(daily ? kTodayName
+                     : difficultyItem(kDifficulties[static_cast<std::size_t>(r)]).inCount)};
         for (std::size_t at = 0; at <= want.size();) {
             const std::size_t bar = std::min(want.find('|', at), want.size());
             fields.push_back(want.substr(at, bar - at));
@@ -1750,6 +1760,33 @@ int showGame(const std::string& how) {
     return 0;
 }
 
+// The clipboard's Unicode text; none where it holds none or another program has it open.
+std::optional<std::wstring> clipboardText() {
+    if (!OpenClipboard(nullptr)) {
+        return std::nullopt;
+    }
+    std::optional<std::wstring> text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = std::wstring(chars, wcsnlen(chars, GlobalSize(data) / sizeof(wchar_t)));
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+int clipboardCheck(const std::string& want) {
+    std::optional<std::wstring> seen;
+    pump(2000, [&] { return (seen = clipboardText()) == wide(want); });
+    if (seen != wide(want)) {
+        fail("the clipboard holds " + (seen ? "\"" + narrow(*seen) + "\"" : "no text") +
+             ", not \"" + want + "\"");
+    }
+    ok("the clipboard holds \"" + want + "\"");
+    return 0;
+}
+
 // The records' value as a REG_SZ without its terminator, as another program may leave it.
 int storeRaw(const std::string& text) {
     HKEY key = nullptr;
@@ -1908,6 +1945,8 @@ int main(int, char*[]) {
         status = movesCheck(number(argv[2]));
     } else if (command == "stats" && argc > 2) {
         status = statsCheck(argc - 2, argv + 2);
+    } else if (command == "clipboard" && argc == 3) {
+        status = clipboardCheck(argv[2]);
     } else if (command == "question" && argc == 2) {
         status = questionCheck();
     } else if (command == "focus" && argc == 3) {

@@ -26,16 +26,17 @@ by_keys() { # item (undo .. statistics)
     sleep 0.3
     xdotool key "$("$probe" key "$1")"
 }
-# The Statistics dialog's table: the rows of Any, Easy, Medium, Hard and Hardest in turn.
+# The Statistics dialog's table: the rows of Any, Easy, Medium, Hard and Hardest in turn; today's
+# puzzle's, never played here, last.
 none='0|0||'
 stats() { # name row...
     name=$1
     shift
-    acc "$name" stats "$@"
+    acc "$name" stats "$@" '0|0|||0|0'
 }
-# The records' stored text, for a given generation and the five entries.
+# The records' stored text, for a given generation and the five entries; today's puzzle's empty.
 records() { # generation entry...
-    echo "REG_SZ tovrin-records 1 $*"
+    echo "REG_SZ tovrin-records 2 $* 0,0,,,0,0,"
 }
 solved="1 4 5 8 9 12 13 16 17"
 
@@ -47,7 +48,8 @@ by_keys statistics
 stats stats-none "$none" "$none" "$none" "$none" "$none"
 acc focus-ok focus ok
 # Under the dialog no route reaches the game.
-acc under-stats inert click-mix mix undo redo hint solve author statistics press-11 cell-11
+acc under-stats inert click-mix mix undo redo hint solve today share author statistics \
+    press-11 cell-11
 xdotool key Escape
 acc stats-esc nostats
 
@@ -218,7 +220,7 @@ xdotool key Escape
 acc real-clock-esc nostats
 xdotool key Escape
 expect_end "Esc on the real clock"
-[ "$(stored Records | cut -c 1-27)" = "REG_SZ tovrin-records 1 0 1" ] ||
+[ "$(stored Records | cut -c 1-27)" = "REG_SZ tovrin-records 2 0 1" ] ||
     fail "the game on the real clock left '$(stored Records)' in the store"
 echo "ok: the game on the real clock is stored over the damaged value"
 

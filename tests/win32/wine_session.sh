@@ -31,12 +31,20 @@ probe=$work/winprobe
 bells=$work/bells.txt
 
 # The game's time runs on a clock the test sets (ui/win32/gameclock.h), in milliseconds: a game
-# takes none at all unless a test moves the clock on. Wine's drive Z: is the root.
+# takes none at all unless a test moves the clock on. Its date is the machine's until a test
+# sets one. Wine's drive Z: is the root.
 clock=$work/clock.txt
+clock_ms=0
+clock_day=
 echo 0 >"$clock"
 export TOVRIN_TEST_CLOCK="Z:$clock"
 clock_at() { # ms
-    echo "$1" >"$clock"
+    clock_ms=$1
+    echo "$clock_ms${clock_day:+ $clock_day}" >"$clock"
+}
+day_at() { # YYYY-MM-DD
+    clock_day=$1
+    clock_at "$clock_ms"
 }
 
 game=

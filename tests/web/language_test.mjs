@@ -308,7 +308,8 @@ for (const c of CASES) {
     await openStatistics(page, texts);
     assert.deepEqual(await page.$$eval('dialog[open] tr', rows => rows.map(
                          r => [...r.cells].map(c => c.textContent))),
-                     [texts.stats.columns, [texts.stats.empty[0][0], '1', '0', '', ''],
+                     [texts.stats.columns,
+                      [texts.stats.empty[0][0], '1', ...texts.stats.empty[0].slice(2)],
                       ...texts.stats.empty.slice(1)]);
     assert.deepEqual(await misfits(page), [], 'the Statistics');
     await expectRealGlyphs(page, texts, 'dialog .caption, dialog th, dialog .ok');

@@ -23,6 +23,7 @@ import {
 // The Game menu's items by their English names.
 const [UNDO, REDO, HINT, SOLVE] = en.items.map(item => item.plain);
 const STATISTICS = en.statistics.plain;
+const [TODAY, SHARE] = [en.today.item.plain, en.today.share.plain];
 // Alt with the access keys of Mix, Exit and Game, and the Game menu's keys, in English.
 const [ALT_MIX, ALT_EXIT, ALT_GAME] = [en.mix, en.exit, en.game].map(c => `Alt+${c.key}`);
 const [KEY_REDO, KEY_HINT, KEY_SOLVE] = [1, 2, 3].map(i => en.items[i].key);
@@ -515,8 +516,8 @@ test('help: the Game menu stands right of Author, opens from the mouse and the k
   assert.deepEqual(items, [[UNDO, `${UNDO}Ctrl+Z`, 'Control+Z'],
                            [REDO, `${REDO}Ctrl+Y`, 'Control+Y Control+Shift+Z'],
                            [HINT, `${HINT}Ctrl+H`, 'Control+H'], [SOLVE, SOLVE, ''],
-                           [STATISTICS, STATISTICS, '']]);
-  assert.equal(await commandsOn(page), '--HSS', 'nothing to undo or redo after a mix');
+                           [TODAY, TODAY, ''], [SHARE, SHARE, ''], [STATISTICS, STATISTICS, '']]);
+  assert.equal(await commandsOn(page), '--HST-S', 'nothing to undo or redo after a mix');
   assert.equal(await focusedName(page), HINT);
   const box = await page.getByRole('menu').boundingBox();
   assert.ok(Math.abs(box.x - g.x) < 1 && box.y >= g.y + g.height - 1, 'the menu drops below Game');
@@ -528,6 +529,7 @@ test('help: the Game menu stands right of Author, opens from the mouse and the k
                    [`menuitem ${UNDO} disabled`, `menuitem ${REDO} disabled`, `menuitem ${HINT}`,
                     `menuitem ${SOLVE}`, 'separator ',
                     ...en.difficulties.map(d => `menuitemradio ${d.plain}`), 'separator ',
+                    `menuitem ${TODAY}`, `menuitem ${SHARE} disabled`, 'separator ',
                     `menuitemcheckbox ${en.sound.plain}`, 'separator ', `menuitem ${STATISTICS}`]);
   await audit(page, 'with the Game menu open');
   // A greyed item does nothing, and the menu stays.
@@ -591,7 +593,7 @@ test('help: Undo and Redo walk the moves back and forth by key and by menu, and 
     window.addEventListener('keydown', event => window.__keys.push(event), true);
   });
   const boards = [start, ...await playMoves(page, new Model(start.grid), 5)];
-  assert.equal(await commandsOn(page), 'U-HSS');
+  assert.equal(await commandsOn(page), 'U-HST-S');
 
   // Back to the mix: Ctrl+Z, twice through the menu.
   for (let i = boards.length - 2; i >= 0; --i) {
@@ -603,7 +605,7 @@ test('help: Undo and Redo walk the moves back and forth by key and by menu, and 
     }
     await expectBoard(page, boards[i], `undone to move ${i}`);
   }
-  assert.equal(await commandsOn(page), '-RHSS');
+  assert.equal(await commandsOn(page), '-RHST-S');
   await page.keyboard.press('Control+z');
   await expectBoard(page, start, 'nothing more to undo');
   assert.deepEqual(comparePictures(decodePng(await page.screenshot()), await cells(page), 1), []);
@@ -613,12 +615,12 @@ test('help: Undo and Redo walk the moves back and forth by key and by menu, and 
     for (const key of redo[i % 3].split(' ')) await page.keyboard.press(key);
     await expectBoard(page, boards[i], `redone to move ${i}`);
   }
-  assert.equal(await commandsOn(page), 'U-HSS');
+  assert.equal(await commandsOn(page), 'U-HST-S');
   await page.keyboard.press('Control+z');
   await page.keyboard.press('Control+z');
   const model = new Model(boards[boards.length - 3].grid);
   await playMoves(page, model, 1);
-  assert.equal(await commandsOn(page), 'U-HSS', 'a new move forgets what Redo would replay');
+  assert.equal(await commandsOn(page), 'U-HST-S', 'a new move forgets what Redo would replay');
   await page.keyboard.press('Control+y');
   await expectBoard(page, model, 'no redo after a new move');
   assert.equal(await beeps(page), 0);
@@ -722,7 +724,7 @@ test('help: Solve plays a shortest solution to the completion mark, whose count 
   await page.getByRole('menuitem', {name: en.game.plain}).click();
   await page.getByRole('menuitem', {name: SOLVE}).click();
   assert.ok(!(await menuShown(page)));
-  assert.match(await commandsOn(page), /^.-H-S$/, 'Solve greyed while it plays');
+  assert.match(await commandsOn(page), /^.-H-T-S$/, 'Solve greyed while it plays');
   // Closed: the top-left cell takes no more clicks.
   await page.waitForFunction(() => document.querySelector('button[data-cell="5"]').disabled, null,
                              {timeout: 60 * 330 + 5000});
@@ -739,7 +741,7 @@ test('help: Solve plays a shortest solution to the completion mark, whose count 
   await expectBoard(page, solved, 'solved by Solve');
   const mark = await page.$eval('button[data-cell="17"]', b => b.getAttribute('aria-label'));
   expectText(mark, markName, 'the completion mark');
-  assert.equal(await commandsOn(page), 'U---S');
+  assert.equal(await commandsOn(page), 'U---T-S');
   assert.deepEqual(await places(page), before, 'the count moves nothing');
   fs.writeFileSync(path.join(out, 'solved.png'), await page.screenshot());
   assert.equal(await beeps(page), 0);
@@ -751,7 +753,7 @@ test('help: Solve plays a shortest solution to the completion mark, whose count 
   await expectBoard(page, opened, 'the solving move undone');
   assert.deepEqual([await page.title(), await strip.textContent()],
                    [en.moves[distance - 1], en.moves[distance - 1]], 'the moves made, counted');
-  assert.equal(await commandsOn(page), 'URHSS');
+  assert.equal(await commandsOn(page), 'URHST-S');
   await page.keyboard.press('Control+y');
   await expectBoard(page, solved, 'redone');
   expectText(await page.title(), caption, 'redone');

@@ -354,7 +354,7 @@ test('phone state: a reload brings back the board, the way back and forth, and a
     model = await readModel(page);
     assert.equal(model.layout(), boards[4]);
     const before = await seen(page);
-    assert.equal(before.commands, 'URHSS');
+    assert.equal(before.commands, 'URHST-S');
     await reload(page);
     assert.deepEqual(await seen(page), before, 'the same game after a reload');
     // The way back leads through the same boards to the mix, and Redo forward again.
@@ -362,9 +362,9 @@ test('phone state: a reload brings back the board, the way back and forth, and a
       await command(page, 'Undo');
       assert.equal((await readModel(page)).layout(), boards[i], `Undo to move ${i}`);
     }
-    assert.equal(await commandsOn(page), '-RHSS');
+    assert.equal(await commandsOn(page), '-RHST-S');
     await reload(page);
-    assert.equal(await commandsOn(page), '-RHSS', 'Redo kept at the start of the path');
+    assert.equal(await commandsOn(page), '-RHST-S', 'Redo kept at the start of the path');
     await command(page, 'Redo');
     assert.equal((await readModel(page)).layout(), boards[1]);
 
@@ -426,7 +426,7 @@ test('phone state: a new tab starts a new mix, and a stored game that is no game
     await other.goto(url);
     await other.locator(CELL_BUTTONS).first().waitFor();
     assert.notEqual((await readModel(other)).layout(), first.layout(), 'a new tab, a new mix');
-    assert.equal(await commandsOn(other), '--HSS');
+    assert.equal(await commandsOn(other), '--HST-S');
     await other.close();
 
     // Made from what the page keeps: cut short, another version, two tiles swapped so the moves
@@ -458,7 +458,7 @@ test('phone state: a new tab starts a new mix, and a stored game that is no game
       const now = await readModel(page);
       assert.notEqual(now.layout(), before, `${what}: a fresh mix`);
       assert.ok(!now.solved(), what);
-      assert.equal(await commandsOn(page), '--HSS', `${what}: nothing to undo`);
+      assert.equal(await commandsOn(page), '--HST-S', `${what}: nothing to undo`);
       assert.notEqual(await kept(page), value, `${what}: the new game is kept in its place`);
     }
     await close(session); // no console error from any of them

@@ -61,7 +61,8 @@ async function solveIn(page, ms) {
 const shownRows = page => page.$$eval('dialog[open] tbody tr',
                                       rows => rows.map(r => [...r.cells].map(c => c.textContent)));
 // The empty records' rows with some changed: {difficulty index: [solved, perfect, best, fastest]}.
-const rowsWith = changes => STATS.empty.map((row, i) => (changes[i] ? [row[0], ...changes[i]] : row));
+const rowsWith = changes => STATS.empty.map(
+    (row, i) => (changes[i] ? [row[0], ...changes[i], ...row.slice(1 + changes[i].length)] : row));
 
 async function openStats(page) {
   await page.keyboard.press(ALT_GAME);
@@ -229,7 +230,7 @@ test('stats: a few games fill the table, which a reload keeps; Reset by the keys
   await openStats(page);
   assert.deepEqual(await shownRows(page), STATS.empty, 'cleared for good');
   assert.match(await page.evaluate(key => localStorage.getItem(key), RECORDS_KEY),
-               /^tovrin-records 1 1 /, 'stored under its key, one reset counted');
+               /^tovrin-records 2 1 /, 'stored under its key, one reset counted');
   await close(session);
 });
 
@@ -257,13 +258,14 @@ test('stats: a screen reader reads the dialog\'s table with its headers, axe-cor
   assert.deepEqual(read[0], STATS.columns.map(name => `columnheader ${name}`));
   assert.deepEqual(read.slice(1).map(r => r[0]), STATS.empty.map(r => `rowheader ${r[0]}`));
   assert.deepEqual(read.slice(1).map(r => r.slice(1).map(c => c.split(' ')[0])),
-                   STATS.empty.map(() => ['cell', 'cell', 'cell', 'cell']));
+                   STATS.empty.map(() => Array(STATS.columns.length - 1).fill('cell')));
   assert.deepEqual(await shownRows(page), rowsWith({0: ['3', '1', '0', '1:05'],
                                                     3: ['2', '0', '4', '1:02:05']}));
   const table_ = await page.$eval('dialog[open] table', t => ({
     name: t.dataset.name, cols: [...t.querySelectorAll('thead th')].map(th => th.scope),
     rows: [...t.querySelectorAll('tbody th')].map(th => th.scope)}));
-  assert.deepEqual(table_, {name: 'LstStats', cols: Array(5).fill('col'), rows: Array(5).fill('row')});
+  assert.deepEqual(table_, {name: 'LstStats', cols: Array(STATS.columns.length).fill('col'),
+                            rows: Array(STATS.empty.length).fill('row')});
   const names = tree.filter(n => n.role === 'button').map(n => n.name);
   assert.deepEqual(names, [STATS.ok, STATS.reset.plain], 'only the dialog\'s buttons');
   await audit(page, 'with the Statistics open');

@@ -1,9 +1,11 @@
 // Prints, as JSON, what the browser test compares the page with: the board pictures and the
 // author dialog's cursor pixel by pixel, the control table in twips, and every text the page
 // shows or speaks in each language as the catalogues give it.
+#include "../board/pinned_days.h"
 #include "../json_text.h"
 #include "board.h"
 #include "controls.h"
+#include "daily.h"
 #include "distance.h"
 #include "i18n.h"
 #include "pictures.h"
@@ -44,7 +46,8 @@ public:
 class StillClock final : public Clock {
 public:
     std::int64_t nowMs() override { return 0; }
-    Date today() override { return {2026, 12, 14}; }
+    Date today() override { return date; }
+    Date date{2026, 12, 14};
 };
 
 std::string jsonList(const std::vector<std::string>& values) {
@@ -122,6 +125,48 @@ void movesCaptions(int longest) {
     std::printf("\"moves\":%s,", jsonList(captions).c_str());
 }
 
+// Today's puzzle: its menu items, its captions before and after a move, what Share result says
+// of it, and for each pinned date its layout, how far that lies from home, and the solved count
+// and the line to share of a game in that many moves, in 0:00 (zeroDuration), without a best
+// and with one.
+void daily() {
+    using namespace controls;
+    QuietView view;
+    ClockRandom random;
+    StillClock clock;
+    Board board(view, random, clock);
+    board.MixToday();
+    const std::string dealt = jsonQuoted(formCaption(board));
+    board.ClickCell(board.GetHint()->cell);
+    std::printf("\"today\":{\"item\":%s,\"share\":%s,\"name\":%s,\"ready\":%s,"
+                "\"sharedCaption\":%s,\"captions\":[%s,%s],\"days\":[",
+                captioned(kMnuToday.caption).c_str(), captioned(kMnuShare.caption).c_str(),
+                jsonQuoted(i18n::tr(kTodayName)).c_str(), jsonQuoted(i18n::tr(kShareReady)).c_str(),
+                jsonQuoted(sharedCaption()).c_str(), dealt.c_str(),
+                jsonQuoted(formCaption(board)).c_str());
+    bool first = true;
+    for (const testing::PinnedDay& pinned : testing::kPinnedDays) {
+        const Date d = pinned.date;
+        const int fewest = distanceHome(dailyLayout(d));
+        const score::DayResult result{dayNumber(d), fewest, fewest, 0, false};
+        char iso[16];
+        std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", d.year, d.month, d.day);
+        std::printf("%s{\"date\":\"%s\",\"layout\":%s,\"fewest\":%d,\"solved\":[%s,%s],"
+                    "\"share\":%s}",
+                    first ? "" : ",", iso, jsonQuoted(pinned.layout).c_str(), fewest,
+                    jsonQuoted(solvedText(fewest, fewest, Difficulty::Any, 0, false, d)).c_str(),
+                    jsonQuoted(solvedText(fewest, fewest, Difficulty::Any, 0, true, d)).c_str(),
+                    jsonQuoted(shareText(result)).c_str());
+        first = false;
+    }
+    // A day solved in 24 moves, the fewest 22, in 1:05, as a test stores it.
+    const Date sample{2026, 12, 14};
+    std::printf("],\"sample\":{\"day\":%lld,\"moves\":24,\"fewest\":22,\"ms\":65000,"
+                "\"share\":%s}},",
+                static_cast<long long>(dayNumber(sample)),
+                jsonQuoted(shareText({dayNumber(sample), 24, 22, 65000, false})).c_str());
+}
+
 // The texts of the language set. The counts of a solved board run over every count that Solve
 // can show, the fewest as many as the moves, at each difficulty, without a best and with one,
 // their time 0:00 (zeroDuration).
@@ -162,10 +207,10 @@ void texts(int longest) {
         columns.push_back(jsonQuoted(i18n::tr(column)));
     }
     const score::Records none;
-    for (int row = 0; row < static_cast<int>(kDifficulties.size()); ++row) {
+    for (int row = 0; row < kStatsRowCount; ++row) {
         std::vector<std::string> cells;
         for (int column = 0; column < kStatsColumnCount; ++column) {
-            cells.push_back(jsonQuoted(statsCell(none, row, column)));
+            cells.push_back(jsonQuoted(statsCell(none, row, column, {2026, 12, 14})));
         }
         rows.push_back(jsonList(cells));
     }
@@ -210,6 +255,7 @@ void texts(int longest) {
     std::printf("},");
     movesCaptions(longest);
     solvedComposition();
+    daily();
     field("zeroDuration", jsonQuoted(durationText(0)));
     // By the difficulty's stored name, then the count: [without a best, with one].
     std::printf("\"solved\":{");

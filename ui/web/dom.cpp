@@ -34,6 +34,8 @@ void tovrin_dom_set_cursor(int e, const std::uint32_t* argb, int width, int heig
                            int hotY);
 void tovrin_dom_show_modal(int e);
 void tovrin_dom_close_dialog(int e);
+void tovrin_dom_select(int e);
+void tovrin_dom_share(const char* text);
 void tovrin_dom_listen_click(int e);
 void tovrin_dom_keep_focus(int e);
 void tovrin_dom_beep();
@@ -82,6 +84,11 @@ std::function<void(Element)>& pressHandler() {
 }
 std::function<bool(Element, double, double)>& swipeHandler() {
     static std::function<bool(Element, double, double)> handler;
+    return handler;
+}
+
+std::function<void(Shared)>& sharedHandler() {
+    static std::function<void(Shared)> handler;
     return handler;
 }
 
@@ -206,6 +213,18 @@ void showModal(Element dialog) {
 
 void closeDialog(Element dialog) {
     tovrin_dom_close_dialog(dialog);
+}
+
+void selectText(Element e) {
+    tovrin_dom_select(e);
+}
+
+void share(const std::string& text) {
+    tovrin_dom_share(text.c_str());
+}
+
+void onShared(std::function<void(Shared)> handler) {
+    sharedHandler() = std::move(handler);
 }
 
 void beep() {
@@ -402,6 +421,13 @@ EMSCRIPTEN_KEEPALIVE void tovrin_visible(int visible) {
     if (visibleHandler()) {
         const std::function<void(bool)> handler = visibleHandler();
         handler(visible != 0);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void tovrin_shared(int result) {
+    if (sharedHandler() && result >= 0 && result <= static_cast<int>(Shared::Cancelled)) {
+        const std::function<void(Shared)> handler = sharedHandler();
+        handler(static_cast<Shared>(result));
     }
 }
 

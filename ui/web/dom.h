@@ -57,6 +57,21 @@ void setCursor(Element e, const PixelImage& cursor, int hotX, int hotY);
 
 void showModal(Element dialog);
 void closeDialog(Element dialog);
+// Selects the whole text of the text field `e`.
+void selectText(Element e);
+
+// How an offer of a line to share went.
+enum class Shared {
+    Refused,     // neither a share sheet nor the clipboard took it
+    ToSheet,     // the system's share sheet took it
+    ToClipboard, // it is on the clipboard
+    Cancelled,   // the player closed the share sheet: no failure
+};
+// Offers `text` to the system's share sheet where the browser has one, else, or where the sheet
+// fails, puts it on the clipboard; the handler of onShared() hears later how it went. Call it
+// while a click or key is being handled: browsers allow both only then.
+void share(const std::string& text);
+void onShared(std::function<void(Shared)> handler);
 
 // A short tone through Web Audio.
 void beep();

@@ -396,6 +396,49 @@ mergeInto(LibraryManager.library, {
     face.element(handle).close();
   },
 
+  tovrin_dom_select__deps: ['$face'],
+  tovrin_dom_select: function (handle) {
+    face.element(handle).select();
+  },
+
+  // The answers are dom.h's Shared: 0 refused, 1 to the share sheet, 2 on the clipboard, 3 the
+  // sheet cancelled. The first call is made at once, while the player's click or key still
+  // counts as one: a browser refuses a share sheet asked for later.
+  tovrin_dom_share: function (text) {
+    const line = UTF8ToString(text);
+    const answer = function (result) { _tovrin_shared(result); };
+    const copy = function () {
+      let writing = null;
+      try {
+        writing = navigator.clipboard ? navigator.clipboard.writeText(line) : null;
+      } catch (e) {
+        writing = null;
+      }
+      if (!writing) {
+        answer(0);
+        return;
+      }
+      writing.then(function () { answer(2); }, function () { answer(0); });
+    };
+    if (typeof navigator.share !== 'function') {
+      copy();
+      return;
+    }
+    let sharing;
+    try {
+      sharing = Promise.resolve(navigator.share({text: line}));
+    } catch (e) {
+      sharing = Promise.reject(e);
+    }
+    sharing.then(function () { answer(1); }, function (error) {
+      if (error && error.name === 'AbortError') {
+        answer(3);
+      } else {
+        copy();
+      }
+    });
+  },
+
   tovrin_dom_listen_click__deps: ['$face'],
   tovrin_dom_listen_click: function (handle) {
     face.clickable.add(face.element(handle));

@@ -30,9 +30,9 @@ Element otherButton(Element a, Element b) {
 
 } // namespace
 
-FrmStatsTovrin::FrmStatsTovrin(score::Scorekeeper& keeper, std::function<void()> onClose,
-                               bool phone)
-    : keeper_(keeper), onClose_(std::move(onClose)), phone_(phone) {
+FrmStatsTovrin::FrmStatsTovrin(score::Scorekeeper& keeper, Date today,
+                               std::function<void()> onClose, bool phone)
+    : keeper_(keeper), today_(today), onClose_(std::move(onClose)), phone_(phone) {
     dialog_ = create("dialog", 0, phone ? "stats phone" : "stats");
     dialogFace(dialog_);
     const Element title = create("h2", dialog_, "caption");
@@ -111,7 +111,7 @@ void FrmStatsTovrin::fill() {
     for (std::size_t r = 0; r < cells_.size(); ++r) {
         for (std::size_t c = 0; c < cells_[r].size(); ++c) {
             setText(cells_[r][c],
-                    controls::statsCell(records, static_cast<int>(r), static_cast<int>(c)));
+                    controls::statsCell(records, static_cast<int>(r), static_cast<int>(c), today_));
         }
     }
 }

@@ -17,7 +17,9 @@ public:
     // once it has closed, and may destroy this object. On a phone (`phone`) the dialog is laid
     // out for a finger within the screen's width instead of at the twip table's sizes. `keeper`
     // must outlive the dialog.
-    FrmStatsTovrin(score::Scorekeeper& keeper, std::function<void()> onClose, bool phone);
+    // `today` is the date the streaks stand on.
+    FrmStatsTovrin(score::Scorekeeper& keeper, Date today, std::function<void()> onClose,
+                   bool phone);
     ~FrmStatsTovrin();
     FrmStatsTovrin(const FrmStatsTovrin&) = delete;
     FrmStatsTovrin& operator=(const FrmStatsTovrin&) = delete;
@@ -35,11 +37,12 @@ private:
     void answer(bool yes);
 
     score::Scorekeeper& keeper_;
+    Date today_;
     std::function<void()> onClose_;
     bool phone_;
     Element dialog_ = 0;
-    // The cells below the header, by row (kDifficulties' order) and column.
-    std::array<std::array<Element, controls::kStatsColumnCount>, kDifficulties.size()> cells_{};
+    // The cells below the header, by row (kDifficulties' order, then today's puzzle) and column.
+    std::array<std::array<Element, controls::kStatsColumnCount>, controls::kStatsRowCount> cells_{};
     Element CmdOK = 0;
     Element CmdReset = 0;
     Element question_ = 0; // while Reset asks

@@ -164,6 +164,7 @@ FrmTovrin::FrmTovrin(std::function<void()> onExit) : onExit_(std::move(onExit)) 
         board_.SetVisible(visible);
         keepGame();
     });
+    onShared([this](Shared how) { shared(how); });
     layOut();
     Form_Load();
     board_.SetVisible(pageVisible());
@@ -178,6 +179,8 @@ FrmTovrin::~FrmTovrin() {
     onKey(nullptr);
     onRedraw(nullptr);
     onVisible(nullptr);
+    onShared(nullptr);
+    share_.reset();
     remove(window_);
 }
 
@@ -291,7 +294,7 @@ void FrmTovrin::MnuStatistics_Click() {
     // Another tab's games show too.
     keeper_.refresh();
     stats_ = std::make_unique<FrmStatsTovrin>(
-        keeper_,
+        keeper_, board_.Today(),
         [this, back] {
             stats_.reset();
             showCommands();
@@ -299,6 +302,46 @@ void FrmTovrin::MnuStatistics_Click() {
         },
         fit_.phone);
     showCommands();
+}
+
+void FrmTovrin::MnuShare_Click() {
+    const std::optional<score::DayResult> result = board_.SharedResult();
+    if (!result) {
+        return;
+    }
+    shareLine_ = controls::shareText(*result);
+    changesAtShare_ = changes_;
+    share(shareLine_);
+}
+
+void FrmTovrin::shared(Shared how) {
+    switch (how) {
+    case Shared::ToClipboard:
+        if (changes_ == changesAtShare_) {
+            sharedNote_ = true;
+            showCaption();
+        }
+        break;
+    case Shared::Refused: {
+        if (dialogOpen()) {
+            return;
+        }
+        const Element back = pauseForDialog(MnuGame);
+        share_ = std::make_unique<FrmShareTovrin>(
+            shareLine_,
+            [this, back] {
+                share_.reset();
+                showCommands();
+                focus(back != 0 ? back : CmdNone);
+            },
+            fit_.phone);
+        showCommands();
+        break;
+    }
+    case Shared::ToSheet:
+    case Shared::Cancelled:
+        break;
+    }
 }
 
 void FrmTovrin::MnuGame_Click() {
@@ -311,6 +354,8 @@ void FrmTovrin::MnuGame_Click() {
 
 void FrmTovrin::openMenu() {
     openedFrom_ = focused() != 0 ? focused() : CmdNone;
+    // Share result depends on the date too, which may have turned since the board last changed.
+    showCommands();
     setAttribute(MnuGame, "aria-expanded", "true");
     setHidden(gamePopup_, false);
     dropBelow(gamePopup_, MnuGame, fit_.phone ? kPhoneMargin : 0);
@@ -353,6 +398,13 @@ void FrmTovrin::command(const controls::MenuItem& item) {
         break;
     case controls::GameCommand::Difficulty:
         chooseDifficulty(item.difficulty);
+        break;
+    case controls::GameCommand::Today:
+        // The difficulty chosen stays as it is: the next Mix is of it.
+        board_.MixToday();
+        break;
+    case controls::GameCommand::Share:
+        MnuShare_Click();
         break;
     case controls::GameCommand::Sound:
         MnuSound_Click();
@@ -502,6 +554,9 @@ bool FrmTovrin::Form_KeyDown(const KeyPress& press) {
     if (stats_) {
         return stats_->Form_KeyDown(press);
     }
+    if (share_) {
+        return share_->Form_KeyDown(press);
+    }
     // Any key stops Solve; the commands' own keys say what they do themselves.
     board_.StopSolve();
     if (press.ctrl && !press.alt && !press.meta && press.key == Key::Letter) {
@@ -629,7 +684,8 @@ void FrmTovrin::showPicture(Cell c, Picture k) {
 }
 
 void FrmTovrin::showCaption() {
-    const std::string caption = controls::formCaption(board_);
+    const std::string caption =
+        sharedNote_ ? controls::sharedCaption() : controls::formCaption(board_);
     if (caption == shownCaption_) {
         return;
     }
@@ -673,6 +729,8 @@ void FrmTovrin::commandsChanged() {
         stopTimer(solveTimer_);
         solveTimer_ = 0;
     }
+    ++changes_;
+    sharedNote_ = false;
     keepGame();
     showCommands();
     showCaption();

@@ -7,6 +7,7 @@
 #include "dom.h"
 #include "fit.h"
 #include "frmauthtovrin.h"
+#include "frmsharetovrin.h"
 #include "frmstatstovrin.h"
 #include "pictures.h"
 #include "score.h"
@@ -38,6 +39,9 @@ private:
     void MnuHint_Click();
     void MnuSolve_Click();
     void MnuStatistics_Click();
+    void MnuShare_Click();
+    // How the browser took the line Share result offered.
+    void shared(Shared how);
     void HintTimer_Timer();
     // Carries out a Game menu item, whichever way it was chosen.
     void command(const controls::MenuItem& item);
@@ -60,7 +64,7 @@ private:
     // Where the focus goes when the menu closes for good: where it was before the menu bar.
     Element menuLeft() const;
     bool menuOpen() const { return openedFrom_ != 0; }
-    bool dialogOpen() const { return author_ || stats_; }
+    bool dialogOpen() const { return author_ || stats_ || share_; }
     // Whether a Game menu item can act now.
     bool itemOn(const controls::MenuItem& item) const;
     // The greyed commands and the caption, as the board and the dialogs are now.
@@ -100,8 +104,15 @@ private:
     int hintPhase_ = 0;
     Cell hinted_ = 0; // the cell whose description carries the hint
     int solveTimer_ = 0;
-    std::unique_ptr<FrmAuthTovrin> author_;                // while the dialog is open
-    std::unique_ptr<FrmStatsTovrin> stats_;                // while the dialog is open
+    std::unique_ptr<FrmAuthTovrin> author_; // while the dialog is open
+    std::unique_ptr<FrmStatsTovrin> stats_; // while the dialog is open
+    std::unique_ptr<FrmShareTovrin> share_; // while the dialog is open
+    std::string shareLine_;                 // the line last offered to share
+    // Counts the board's changes: the clipboard's answer comes later, and says nothing of a
+    // board changed meanwhile.
+    unsigned changes_ = 0;
+    unsigned changesAtShare_ = 0;
+    bool sharedNote_ = false; // the caption says the line is on the clipboard
     Difficulty difficulty_ = settings::kDefaultDifficulty; // of every mix
 
     // The records beside the settings, in the browser's storage for this page.

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
@@ -119,6 +120,10 @@ private:
         return true;
     }
     unsigned long conditional() {
+        const Nesting nesting(*this);
+        if (failed_) {
+            return 0;
+        }
         const unsigned long test = logicalOr();
         if (!take("?")) {
             return test;
@@ -207,6 +212,10 @@ private:
         }
     }
     unsigned long unary() {
+        const Nesting nesting(*this);
+        if (failed_) {
+            return 0;
+        }
         if (take("!")) {
             return unary() == 0 ? 1 : 0;
         }
@@ -234,10 +243,27 @@ private:
         return 0;
     }
 
+    // Each bracket, "!" or "?" goes one level deeper into the parser's own recursion: a real
+    // expression nests a few levels, a made-up one must fail rather than overflow the stack.
+    static constexpr int kMaxNesting = 1000;
+    struct Nesting {
+        explicit Nesting(PluralParser& p) : parser(p) {
+            if (++parser.nesting_ > kMaxNesting) {
+                parser.failed_ = true;
+                parser.pos_ = parser.text_.size();
+            }
+        }
+        ~Nesting() { --parser.nesting_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+        PluralParser& parser;
+    };
+
     std::string_view text_;
     std::size_t pos_ = 0;
     unsigned long n_;
     bool failed_ = false;
+    int nesting_ = 0;
 };
 
 // The value of `key` in "nplurals=3; plural=...;": up to the ";" that ends it.
@@ -414,6 +440,15 @@ std::string format(std::string_view message, std::initializer_list<std::string_v
     return out;
 }
 
+CatalogueImage readCatalogueImage(std::span<const unsigned char> image) {
+    const Catalogue catalogue = read(Embedded{"", image.data(), image.size()});
+    CatalogueImage read_{{}, catalogue.pluralForms};
+    for (const auto& [text, translation] : catalogue.texts) {
+        read_.texts.emplace_back(text, translation);
+    }
+    return read_;
+}
+
 int pluralForm(std::string_view header, long n) {
     const auto count = field(header, "nplurals");
     const auto expression = field(header, "plural");
@@ -422,7 +457,9 @@ int pluralForm(std::string_view header, long n) {
     }
     const auto nplurals = PluralParser(*count, 0).parse();
     const auto form = PluralParser(*expression, static_cast<unsigned long>(n)).parse();
-    if (!nplurals || !form || *form >= *nplurals) {
+    // A count of forms past what an int holds would turn a form's index negative.
+    if (!nplurals || !form || *form >= *nplurals ||
+        *form > static_cast<unsigned long>(std::numeric_limits<int>::max())) {
         return -1;
     }
     return static_cast<int>(*form);

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Mark a text for the template (po/tovrin.pot) where it is defined, to be translated where it
@@ -42,5 +43,14 @@ std::string format(std::string_view message, std::initializer_list<std::string_v
 // The index of a Plural-Forms expression's form for n; -1 where the expression cannot be read.
 // Exposed for tests.
 int pluralForm(std::string_view expression, long n);
+
+// A .mo image read as the game reads its own catalogues: each text with its translation (a
+// plural's forms split by NULs), and the Plural-Forms header; an image that is no catalogue gives
+// no texts. Exposed for tests.
+struct CatalogueImage {
+    std::vector<std::pair<std::string, std::string>> texts;
+    std::string pluralForms;
+};
+CatalogueImage readCatalogueImage(std::span<const unsigned char> image);
 
 } // namespace tovrin::i18n

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 # locales' sources for the language tests; a virtual display and X tools for the real-window
 # tests; the validators, packaging tools and MinGW resource compiler for the install and package
 # tests; Wine; emscripten and Chromium for the page, with npm where Node is Debian's (another
-# Node brings its own). All in one install, so that set-up says once what it installs.
+# Node brings its own); clang with libFuzzer for the fuzz targets. All in one install, so that set-up says once what it installs.
 npm=""
 command -v npm >/dev/null 2>&1 || npm=npm
 # shellcheck disable=SC2086 # npm is one word or none
@@ -18,7 +18,7 @@ sh scripts/deps.sh ca-certificates g++ cmake ninja-build gettext pkg-config libg
     procps desktop-file-utils appstream dpkg-dev file binutils binutils-mingw-w64-x86-64 \
     g++-mingw-w64-x86-64-posix googletest wine wine64 libxcursor1 libxi6 libxrandr2 \
     libxrender1 libxinerama1 libxcomposite1 libxfixes3 openbox libx11-dev libxfixes-dev icoutils \
-    locales x11-xkb-utils emscripten chromium $npm
+    locales x11-xkb-utils emscripten chromium clang libclang-rt-dev $npm
 
 results=$(mktemp)
 trap 'rm -f "$results" "$results.log"' EXIT
@@ -59,6 +59,11 @@ suite "Normal build (build/)" build_and_test build
 export LSAN_OPTIONS="suppressions='$PWD/tests/lsan.supp':print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 suite "Under sanitizers (build-sanitize/)" build_and_test build-sanitize -DTOVRIN_SANITIZE=ON
+
+# Every reader of a text from outside, fuzzed for a few seconds each with clang's libFuzzer under
+# AddressSanitizer and UndefinedBehaviorSanitizer (scripts/fuzz.sh runs them for longer).
+suite "Fuzz targets (build-fuzz/)" build_and_test build-fuzz -DTOVRIN_FUZZ=ON \
+    -DCMAKE_CXX_COMPILER=clang++
 
 # The Windows program and its tests, cross-built and run under Wine.
 suite "Windows build under Wine (build-windows/)" sh scripts/test-windows.sh

@@ -92,11 +92,17 @@ TEST_F(I18nTest, AMissingTextStaysEnglish) {
     }
 }
 
+// "nplurals=2; plural=((…(n != 1)…));", `depth` brackets deep.
+std::string nested(std::size_t depth) {
+    return "nplurals=2; plural=" + std::string(depth, '(') + "n != 1" + std::string(depth, ')') +
+           ";";
+}
+
 TEST_F(I18nTest, PluralFormsFollowTheExpression) {
     const char* russian = "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && "
                           "n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);";
     const struct {
-        const char* header;
+        std::string header;
         long n;
         int form;
     } cases[] = {
@@ -124,9 +130,17 @@ TEST_F(I18nTest, PluralFormsFollowTheExpression) {
         {"nplurals=2; plural=m != 1;", 5, -1},
         {"nplurals=2;", 5, -1},
         {"", 5, -1},
+        // Made-up headers: no crash, no hang, and no form that cannot be one.
+        {"nplurals=2; plural=n%0;", 5, -1},
+        {"nplurals=99999999999999999999999; plural=1999984467451615*n;", 3, -1},
+        {"nplurals=3; plural=18446744073709551615 * n + 2;", 1, 1}, // wraps as C's unsigned long
+        {nested(150), 5, 1},
+        {nested(100'000), 5, -1},
+        {"nplurals=2; plural=" + std::string(100'000, '!') + "n;", 5, -1},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(i18n::pluralForm(c.header, c.n), c.form) << c.header << " for " << c.n;
+        EXPECT_EQ(i18n::pluralForm(c.header, c.n), c.form)
+            << c.header.substr(0, 80) << " for " << c.n;
     }
 }
 

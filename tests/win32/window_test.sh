@@ -491,7 +491,8 @@ for language in $("$probe" languages); do
     xdotool key "alt+$("$probe" key game)"
     sleep 0.3
     xdotool key "$("$probe" key statistics)"
-    acc_later "stats-$language" stats "1|1|0|0:00" "0|0||" "0|0||" "0|0||" "0|0||"
+    acc_later "stats-$language" stats "1|1|0|0:00" "0|0||" "0|0||" "0|0||" "0|0||" \
+        "0|0|||0|0"
     acc "stats-focus-$language" focus ok
     xdotool key Tab Return
     acc_later "question-$language" question
@@ -521,7 +522,7 @@ for dpi in 120 144 192; do
     xdotool key "alt+$("$probe" key game)"
     sleep 0.3
     xdotool key "$("$probe" key statistics)"
-    acc "stats-$dpi" stats "0|0||" "0|0||" "0|0||" "0|0||" "0|0||"
+    acc "stats-$dpi" stats "0|0||" "0|0||" "0|0||" "0|0||" "0|0||" "0|0|||0|0"
     xdotool key Escape
     acc "stats-gone-$dpi" nostats
     xdotool key Escape

@@ -118,11 +118,11 @@ int main(int argc, char* argv[]) {
     // The rows of a player who has solved no game yet.
     const score::Records none;
     std::string rows;
-    for (std::size_t row = 0; row < kDifficulties.size(); ++row) {
+    for (int row = 0; row < controls::kStatsRowCount; ++row) {
         std::string cells;
         for (int column = 0; column < controls::kStatsColumnCount; ++column) {
             cells += (cells.empty() ? "" : ", ") +
-                     jsonQuoted(controls::statsCell(none, static_cast<int>(row), column));
+                     jsonQuoted(controls::statsCell(none, row, column, Date{2026, 12, 14}));
         }
         rows += (rows.empty() ? "" : ", ") + ("[" + cells + "]");
     }

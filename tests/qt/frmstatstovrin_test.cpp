@@ -93,14 +93,17 @@ QStringList spokenTable(QTableWidget* table) {
     return QStringList{headers.join(", ")} + rows;
 }
 
-const QString kHeaders = "Difficulty, Solved, Perfect, Best, Fastest";
+const QString kHeaders = "Difficulty, Solved, Perfect, Best, Fastest, Streak, Longest";
+// Today's puzzle's row, never solved.
+const QString kNoDays = "Today's puzzle: Today's puzzle, 0, 0, , , 0, 0";
 // A table with no game in it.
 const QStringList kEmpty = {kHeaders,
-                            "Any: Any, 0, 0, , ",
-                            "Easy: Easy, 0, 0, , ",
-                            "Medium: Medium, 0, 0, , ",
-                            "Hard: Hard, 0, 0, , ",
-                            "Hardest: Hardest, 0, 0, , "};
+                            "Any: Any, 0, 0, , , , ",
+                            "Easy: Easy, 0, 0, , , , ",
+                            "Medium: Medium, 0, 0, , , , ",
+                            "Hard: Hard, 0, 0, , , , ",
+                            "Hardest: Hardest, 0, 0, , , , ",
+                            kNoDays};
 
 // Opens Statistics from the menu, reads the table and closes the dialog with Esc.
 QStringList statistics(FrmTovrin& window) {
@@ -153,6 +156,7 @@ private slots:
     void resetAsksFirst();
     void damagedRecordsShowAsEmptyCells_data();
     void damagedRecordsShowAsEmptyCells();
+    void todaysPuzzleCountsDaysInARow();
 };
 
 void FrmStatsTovrinTest::opensModalWithATableAndTwoButtons() {
@@ -175,12 +179,12 @@ void FrmStatsTovrinTest::opensModalWithATableAndTwoButtons() {
             QVERIFY(!statisticsItem(window)->isEnabled());
             QVERIFY(!window.findChild<QAction*>("MnuAuthor")->isEnabled());
             QCOMPARE(dialog.palette().color(QPalette::Window), QColor(0, 192, 192));
-            QCOMPARE(dialog.size(), QSize(448, 178));
+            QCOMPARE(dialog.size(), QSize(604, 198));
             QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
 
             auto* table = dialog.findChild<QTableWidget*>("LstStats");
             QVERIFY(table);
-            QCOMPARE(table->geometry(), QRect(8, 8, 432, 124));
+            QCOMPARE(table->geometry(), QRect(8, 8, 588, 144));
             QCOMPARE(table->horizontalHeader()->height(), 20);
             QList<int> widths, heights;
             for (int c = 0; c < table->columnCount(); ++c) {
@@ -189,10 +193,10 @@ void FrmStatsTovrinTest::opensModalWithATableAndTwoButtons() {
             for (int r = 0; r < table->rowCount(); ++r) {
                 heights << table->rowHeight(r);
             }
-            QCOMPARE(widths, QList<int>({116, 78, 78, 78, 78}));
-            QCOMPARE(heights, QList<int>(5, 20));
+            QCOMPARE(widths, QList<int>({116, 78, 78, 78, 78, 78, 78}));
+            QCOMPARE(heights, QList<int>(6, 20));
             // Every cell shows whole, with no scroll bar.
-            QVERIFY2(table->viewport()->height() >= 100 && table->viewport()->width() >= 428,
+            QVERIFY2(table->viewport()->height() >= 120 && table->viewport()->width() >= 584,
                      qPrintable(QString("%1 x %2")
                                     .arg(table->viewport()->width())
                                     .arg(table->viewport()->height())));
@@ -208,10 +212,10 @@ void FrmStatsTovrinTest::opensModalWithATableAndTwoButtons() {
             auto* ok = dialog.findChild<QPushButton*>("CmdOK");
             auto* reset = dialog.findChild<QPushButton*>("CmdReset");
             QCOMPARE(ok->text(), "OK");
-            QCOMPARE(ok->geometry(), QRect(136, 144, 81, 25));
+            QCOMPARE(ok->geometry(), QRect(214, 164, 81, 25));
             QVERIFY(ok->isDefault());
             QCOMPARE(reset->text(), "&Reset");
-            QCOMPARE(reset->geometry(), QRect(231, 144, 81, 25));
+            QCOMPARE(reset->geometry(), QRect(309, 164, 81, 25));
             // The table first, where the arrows read it, then Tab to the buttons and round.
             for (int i = 0; i < 4; ++i) {
                 focusOrder << QApplication::focusWidget()->objectName();
@@ -228,11 +232,12 @@ void FrmStatsTovrinTest::opensModalWithATableAndTwoButtons() {
 
 void FrmStatsTovrinTest::showsTheGamesOfThisAndEarlierRuns() {
     const QStringList played = {kHeaders,
-                                "Any: Any, 3, 1, 0, 0:30",
-                                "Easy: Easy, 1, 1, 0, 0:42",
-                                "Medium: Medium, 0, 0, , ",
-                                "Hard: Hard, 0, 0, , ",
-                                "Hardest: Hardest, 0, 0, , "};
+                                "Any: Any, 3, 1, 0, 0:30, , ",
+                                "Easy: Easy, 1, 1, 0, 0:42, , ",
+                                "Medium: Medium, 0, 0, , , , ",
+                                "Hard: Hard, 0, 0, , , , ",
+                                "Hardest: Hardest, 0, 0, , , , ",
+                                kNoDays};
     FakeClock clock;
     {
         FrmTovrin window(nullptr, clock);
@@ -279,11 +284,12 @@ void FrmStatsTovrinTest::twoWindowsSolvingAtOnceKeepBothGames() {
     playHome(first, clock, 50'000);
     // Each window's table reads the store afresh, with the other's game.
     const QStringList both = {kHeaders,
-                              "Any: Any, 2, 1, 0, 0:20",
-                              "Easy: Easy, 0, 0, , ",
-                              "Medium: Medium, 0, 0, , ",
-                              "Hard: Hard, 0, 0, , ",
-                              "Hardest: Hardest, 0, 0, , "};
+                              "Any: Any, 2, 1, 0, 0:20, , ",
+                              "Easy: Easy, 0, 0, , , , ",
+                              "Medium: Medium, 0, 0, , , , ",
+                              "Hard: Hard, 0, 0, , , , ",
+                              "Hardest: Hardest, 0, 0, , , , ",
+                              kNoDays};
     first.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&first));
     QCOMPARE(statistics(first), both);
@@ -309,11 +315,12 @@ void FrmStatsTovrinTest::resetAsksFirst() {
     QVERIFY(lay(window.board(), kFiveAway));
     playHome(window, clock, 9'000);
     const QStringList kept = {kHeaders,
-                              "Any: Any, 1, 1, 0, 0:09",
-                              "Easy: Easy, 0, 0, , ",
-                              "Medium: Medium, 0, 0, , ",
-                              "Hard: Hard, 0, 0, , ",
-                              "Hardest: Hardest, 0, 0, , "};
+                              "Any: Any, 1, 1, 0, 0:09, , ",
+                              "Easy: Easy, 0, 0, , , , ",
+                              "Medium: Medium, 0, 0, , , , ",
+                              "Hard: Hard, 0, 0, , , , ",
+                              "Hardest: Hardest, 0, 0, , , , ",
+                              kNoDays};
 
     QString asked, focused;
     QStringList buttons, after;
@@ -361,7 +368,7 @@ void FrmStatsTovrinTest::damagedRecordsShowAsEmptyCells_data() {
     QTest::addColumn<QByteArray>("stored"); // the settings file
     QTest::addColumn<QString>("records");   // or the records' value, written through QSettings
     QTest::addColumn<QString>("any");       // the Any row read back
-    const QString empty = "Any: Any, 0, 0, , ";
+    const QString empty = "Any: Any, 0, 0, , , , ";
     QTest::newRow("an integer") << QByteArray(
                                        "[General]\nrecords=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x3)\n")
                                 << QString() << empty;
@@ -377,7 +384,7 @@ void FrmStatsTovrinTest::damagedRecordsShowAsEmptyCells_data() {
         << QByteArray() << "tovrin-records 1 0 " + QString(1'000'000, '7') << empty;
     QTest::newRow("one entry damaged, the others kept")
         << QByteArray() << "tovrin-records 1 0 2,1,0,61000 x 0,0,, 0,0,, 0,0,,"
-        << "Any: Any, 2, 1, 0, 1:01";
+        << "Any: Any, 2, 1, 0, 1:01, , ";
     QTest::newRow("a best without a solved game")
         << QByteArray() << "tovrin-records 1 0 0,0,0,61000 0,0,, 0,0,, 0,0,, 0,0,," << empty;
 }
@@ -407,7 +414,44 @@ void FrmStatsTovrinTest::damagedRecordsShowAsEmptyCells() {
     again.show();
     QVERIFY(QTest::qWaitForWindowActive(&again));
     QCOMPARE(statistics(again).at(1),
-             any == kEmpty[1] ? "Any: Any, 1, 1, 0, 0:05" : "Any: Any, 3, 2, 0, 0:05");
+             any == kEmpty[1] ? "Any: Any, 1, 1, 0, 0:05, , " : "Any: Any, 3, 2, 0, 0:05, , ");
+}
+
+// Today's puzzle counts days: the same day's puzzle solved again is still one day, a day missed
+// breaks the streak, and the table shows the streak as it stands on the clock's date.
+void FrmStatsTovrinTest::todaysPuzzleCountsDaysInARow() {
+    FakeClock clock;
+    FrmTovrin window(nullptr, clock);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QAction* today = window.findChild<QAction*>(controls::kMnuToday.name);
+    const auto solveOn = [&](Date d, std::int64_t ms) {
+        clock.date = d;
+        today->trigger();
+        QCOMPARE(window.board().MixDate(), std::optional<Date>(d));
+        playHome(window, clock, ms);
+    };
+    solveOn({2026, 12, 14}, 70'000);
+    solveOn({2026, 12, 15}, 50'000);
+    solveOn({2026, 12, 15}, 40'000);
+    solveOn({2026, 12, 17}, 90'000);
+    // An ordinary game between them counts at its difficulty alone.
+    QVERIFY(lay(window.board(), kFiveAway));
+    playHome(window, clock, 9'000);
+
+    QStringList table = kEmpty;
+    table[1] = "Any: Any, 1, 1, 0, 0:09, , ";
+    const QList<std::pair<Date, QString>> days = {
+        {{2026, 12, 17}, "Today's puzzle: Today's puzzle, 3, 3, 0, 0:40, 1, 2"},
+        // Yesterday's puzzle still holds the streak until today's is missed.
+        {{2026, 12, 18}, "Today's puzzle: Today's puzzle, 3, 3, 0, 0:40, 1, 2"},
+        {{2026, 12, 19}, "Today's puzzle: Today's puzzle, 3, 3, 0, 0:40, 0, 2"},
+    };
+    for (const auto& [date, row] : days) {
+        clock.date = date;
+        table.last() = row;
+        QCOMPARE(statistics(window), table);
+    }
 }
 
 QTEST_MAIN(FrmStatsTovrinTest)

@@ -1,4 +1,5 @@
 // The puzzle window driven as a player drives it: controls, clicks on the board, and keys.
+#include "board/pinned_days.h"
 #include "board/recording_view.h"
 #include "controls.h"
 #include "distance.h"
@@ -9,6 +10,7 @@
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -96,8 +98,8 @@ QAction* command(FrmTovrin& window, const controls::MenuItem& item) {
     return window.findChild<QAction*>(QLatin1String(item.name));
 }
 
-// The menu's commands, Undo, Redo, Hint, Solve and Statistics: which of them can act now, each
-// by its access key, "U---I".
+// The menu's commands, Undo, Redo, Hint, Solve, Today's puzzle, Share result and Statistics:
+// which of them can act now, each by its access key, "U---Y-I".
 QString commandsOn(FrmTovrin& window) {
     QString on;
     for (const controls::MenuItem& item : controls::kGameMenu) {
@@ -165,6 +167,10 @@ void chooseByKeyboard(FrmTovrin& window, const char* caption) {
     QVERIFY(key >= U'a' && key <= U'z');
     QTest::keyClick(game, Qt::Key(Qt::Key_A + int(key - U'a')));
     QVERIFY(!game->isVisible());
+    // The offscreen platform leaves the closed menu active, with the focus nowhere; a window
+    // manager gives it back to the window.
+    window.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
 }
 
 // The distance home lies in the difficulty's range for the blank's cell; Any is merely mixed.
@@ -184,6 +190,44 @@ bool topRowsEnabled(FrmTovrin& window, bool enabled) {
         }
     }
     return true;
+}
+
+// Plays the board home along the hints, unhelped, the solving move `ms` after the first.
+void playHome(FrmTovrin& window, FakeClock& clock, std::int64_t ms) {
+    Board& board = window.board();
+    while (!board.Closed()) {
+        const Hint hint = *board.GetHint();
+        if (hint.movesLeft == 1) {
+            clock.now += ms;
+        }
+        click(window, hint.cell);
+    }
+}
+
+// Plays towards home until a move away from it can be made, and makes it. A tile cannot slide
+// straight back, so the way home may grow by more than one.
+bool stepAway(FrmTovrin& window) {
+    Board& board = window.board();
+    while (!board.Closed()) {
+        const int before = distanceHome(board.Cells());
+        for (Cell c : kCells) {
+            const int made = board.MovesMade();
+            click(window, c);
+            if (board.MovesMade() == made) {
+                continue;
+            }
+            if (distanceHome(board.Cells()) > before) {
+                return true;
+            }
+            board.Undo();
+        }
+        click(window, board.GetHint()->cell);
+    }
+    return false;
+}
+
+QString storedDifficulty() {
+    return QSettings(storePath(), QSettings::IniFormat).value(settings::kDifficultyKey).toString();
 }
 
 } // namespace
@@ -234,6 +278,10 @@ private slots:
     void aDamagedStoreGivesTheDefaults_data();
     void aDamagedStoreGivesTheDefaults();
     void aStoreThatCannotBeWrittenLeavesTheGamePlaying();
+    void todaysPuzzleDealsTheDaysLayout_data();
+    void todaysPuzzleDealsTheDaysLayout();
+    void solvedTodaysPuzzleNamesItsDayAndShares();
+    void aGameStaysItsDayPastMidnight();
     // Exit leaves the event loop for good, so these come last.
     void tabGoesFromMixToExit();
     void exitEndsTheProgram_data();
@@ -685,6 +733,7 @@ void FrmTovrinTest::gameMenuStandsRightOfAuthor() {
                      shown("MnuAny", "&Any") + " radio", shown("MnuEasy", "&Easy") + " radio",
                      shown("MnuMedium", "&Medium") + " radio", shown("MnuHard", "Har&d") + " radio",
                      shown("MnuHardest", "Hardes&t") + " radio", "|",
+                     shown("MnuToday", "Toda&y's puzzle"), shown("MnuShare", "Share resu&lt"), "|",
                      shown("MnuSound", "S&ound") + " check", "|",
                      shown("MnuStatistics", "Stat&istics…")}));
     // The difficulties are one group, one checked at a time; Sound is checked by default.
@@ -695,7 +744,7 @@ void FrmTovrinTest::gameMenuStandsRightOfAuthor() {
     QCOMPARE(checkedItems(window),
              spokenDifficulty(Difficulty::Any) + ", " + spokenCaption(controls::kMnuSound.caption));
     // Nothing to undo or redo after the mix; a hint and Solve can act.
-    QCOMPARE(commandsOn(window), "--HSI");
+    QCOMPARE(commandsOn(window), "--HSY-I");
 }
 
 void FrmTovrinTest::undoAndRedoCrossTheSolvedBoard_data() {
@@ -734,7 +783,7 @@ void FrmTovrinTest::undoAndRedoCrossTheSolvedBoard() {
     const QString solvedTitle = qs(controls::formCaption(window->board()));
     QVERIFY(solvedTitle.startsWith(title + " - "));
     QCOMPARE(window->windowTitle(), solvedTitle);
-    QCOMPARE(commandsOn(*window), "U---I");
+    QCOMPARE(commandsOn(*window), "U---Y-I");
 
     act(0);
     QCOMPARE(window->board().layout(), std::string("1 2 3 / 4 5 6 / 7 . 8"));
@@ -744,19 +793,19 @@ void FrmTovrinTest::undoAndRedoCrossTheSolvedBoard() {
     QCOMPARE(accessibleText(window->imgGrid(17)),
              qs(controls::cellSpokenName(picture(8, kHorizontal))));
     QCOMPARE(window->windowTitle(), title);
-    QCOMPARE(commandsOn(*window), "-RHSI");
+    QCOMPARE(commandsOn(*window), "-RHSY-I");
 
     act(1);
     QVERIFY(window->board().IsSolved());
     QVERIFY(topRowsEnabled(*window, false));
     QCOMPARE(window->imgGrid(17)->picture(), window->imgSrc(kCompletionMark));
     QCOMPARE(window->windowTitle(), solvedTitle);
-    QCOMPARE(commandsOn(*window), "U---I");
+    QCOMPARE(commandsOn(*window), "U---Y-I");
 
     // The count stays until the next mix.
     QTest::mouseClick(button(*window, "CmdMix"), Qt::LeftButton);
     QCOMPARE(window->windowTitle(), title);
-    QCOMPARE(commandsOn(*window), "--HSI");
+    QCOMPARE(commandsOn(*window), "--HSY-I");
 }
 
 void FrmTovrinTest::aNewMoveGreysRedo() {
@@ -766,9 +815,9 @@ void FrmTovrinTest::aNewMoveGreysRedo() {
     QVERIFY(window.board().setLayout("1 2 3 / 4 . 5 / 7 8 6"));
     click(window, 6);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(commandsOn(window), "-RHSI");
+    QCOMPARE(commandsOn(window), "-RHSY-I");
     click(window, 16);
-    QCOMPARE(commandsOn(window), "U-HSI");
+    QCOMPARE(commandsOn(window), "U-HSY-I");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(window.board().layout(), std::string("1 2 3 / 4 8 5 / 7 . 6"));
 }
@@ -907,7 +956,7 @@ void FrmTovrinTest::hintBlinksAndIsAnnounced() {
     QCOMPARE(accessibleText(window->imgGrid(16), QAccessible::Description),
              qs(controls::cellSpokenPlace(2, 1)));
     // A solved board has no hint.
-    QCOMPARE(commandsOn(*window), "U---I");
+    QCOMPARE(commandsOn(*window), "U---Y-I");
     QTest::keyClick(focus, Qt::Key_H, Qt::ControlModifier);
     QCOMPARE(window->imgGrid(17)->picture(), window->imgSrc(kCompletionMark));
 }
@@ -929,7 +978,7 @@ void FrmTovrinTest::solvePlaysToTheCompletionMark() {
     QCOMPARE(menu->child(3)->text(QAccessible::Name), spokenCaption(controls::kMnuSolve.caption));
     menu->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(window.board().Solving());
-    QCOMPARE(commandsOn(window), "U-H-I");
+    QCOMPARE(commandsOn(window), "U-H-Y-I");
 
     QTRY_VERIFY_WITH_TIMEOUT(window.board().IsSolved(), 30000);
     QVERIFY(!window.board().Solving());
@@ -940,7 +989,7 @@ void FrmTovrinTest::solvePlaysToTheCompletionMark() {
     QCOMPARE(window.windowTitle(), qs(controls::formCaption(window.board())));
     QCOMPARE(accessibleText(window.imgGrid(17)),
              qs(controls::completionSpokenName(window.board())));
-    QCOMPARE(commandsOn(window), "U---I");
+    QCOMPARE(commandsOn(window), "U---Y-I");
 
     // Each step of Solve is a move that undo takes back.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
@@ -1201,6 +1250,155 @@ int reportStart() {
                 std::string(settings::difficultyText(board.MixDifficulty())).c_str(),
                 inRange(board, window.difficulty()) ? "in range" : "out of range");
     return 0;
+}
+
+void FrmTovrinTest::todaysPuzzleDealsTheDaysLayout_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("layout");
+    for (const testing::PinnedDay& pinned : testing::kPinnedDays) {
+        const Date d = pinned.date;
+        QTest::addRow("%04d-%02d-%02d", d.year, d.month, d.day)
+            << d.year << d.month << d.day << QString(pinned.layout);
+    }
+}
+
+void FrmTovrinTest::todaysPuzzleDealsTheDaysLayout() {
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(QString, layout);
+    FakeClock clock;
+    clock.date = {year, month, day};
+    FrmTovrin window(nullptr, clock);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    chooseByKeyboard(window, controls::difficultyItem(Difficulty::Hard).caption);
+    const QString hard = QString::fromLatin1(settings::difficultyText(Difficulty::Hard));
+    QTRY_COMPARE(storedDifficulty(), hard);
+    // Sound as an earlier test left it.
+    const QString checked = checkedItems(window);
+    QVERIFY2(checked.startsWith(spokenDifficulty(Difficulty::Hard)), qPrintable(checked));
+
+    chooseByKeyboard(window, controls::kMnuToday.caption);
+
+    Board& board = window.board();
+    QCOMPARE(qs(board.layout()), layout);
+    QCOMPARE(board.MovesMade(), 0);
+    QVERIFY(movedCellsShowTheBoard(window, {}));
+    QVERIFY(topRowsEnabled(window, true));
+    QCOMPARE(window.windowTitle(), "Tovrin - Today's puzzle");
+    // The choice of difficulty stays, in the menu and in the store.
+    QCOMPARE(window.difficulty(), Difficulty::Hard);
+    QCOMPARE(checkedItems(window), checked);
+    QCoreApplication::processEvents(); // a write would be queued
+    QCOMPARE(storedDifficulty(), hard);
+
+    // Played a little, then chosen again: the same layout from the start.
+    click(window, board.GetHint()->cell);
+    QCOMPARE(window.windowTitle(), "Tovrin - Today's puzzle - 1 move");
+    chooseByKeyboard(window, controls::kMnuToday.caption);
+    QCOMPARE(qs(board.layout()), layout);
+    QCOMPARE(board.MovesMade(), 0);
+    QCOMPARE(window.windowTitle(), "Tovrin - Today's puzzle");
+
+    // Mix deals the chosen difficulty again, an ordinary game.
+    QTest::mouseClick(button(window, "CmdMix"), Qt::LeftButton);
+    QCOMPARE(board.MixDifficulty(), Difficulty::Hard);
+    QVERIFY2(inRange(board, Difficulty::Hard), board.layout().c_str());
+    QVERIFY(!board.MixDate());
+    QCOMPARE(window.windowTitle(), "Tovrin");
+}
+
+void FrmTovrinTest::solvedTodaysPuzzleNamesItsDayAndShares() {
+    FakeClock clock; // 14 December 2026
+    FrmTovrin window(nullptr, clock);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText("before");
+    QWidget* focus = QApplication::focusWidget();
+    const QString howTo = accessibleText(focus, QAccessible::Description);
+    QAction* share = command(window, controls::kMnuShare);
+
+    chooseByKeyboard(window, controls::kMnuToday.caption);
+    const int fewest = distanceHome(window.board().Cells());
+    QVERIFY(fewest >= 20 && fewest <= 28);
+    // Nothing to share until the day's puzzle is solved.
+    QCOMPARE(commandsOn(window), "--HSY-I");
+    share->trigger();
+    QCOMPARE(clipboard->text(), "before");
+    QVERIFY(stepAway(window));
+    const int moves = window.board().MovesMade() + distanceHome(window.board().Cells());
+    QVERIFY(moves > fewest);
+    playHome(window, clock, 65'000);
+
+    QCOMPARE(window.windowTitle(),
+             QString("Tovrin - Solved in %1 moves and 1:05; the fewest was %2 (Today's puzzle, "
+                     "14 December 2026). Your best yet at Today's puzzle.")
+                 .arg(moves)
+                 .arg(fewest));
+    QCOMPARE(commandsOn(window), "U---YLI");
+
+    chooseByKeyboard(window, controls::kMnuShare.caption);
+
+    QCOMPARE(clipboard->text(),
+             QString("Tovrin, 14 December 2026: solved in %1 moves (the fewest is %2) in 1:05.")
+                 .arg(moves)
+                 .arg(fewest));
+    QCOMPARE(window.windowTitle(), "Tovrin - The result is on the clipboard");
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(accessibleText(focus, QAccessible::Description), "The result is on the clipboard");
+#endif
+
+    // The next change of the board takes the note away; the day's result can still be shared.
+    QTest::mouseClick(button(window, "CmdMix"), Qt::LeftButton);
+    QCOMPARE(window.windowTitle(), "Tovrin");
+    QCOMPARE(accessibleText(focus, QAccessible::Description), howTo);
+    QCOMPARE(commandsOn(window), "--HSYLI");
+
+    // Past midnight the day's result is no longer today's: the item, still as it was, greys as
+    // the menu opens, and until then does nothing.
+    clock.date = {2026, 12, 15};
+    clipboard->setText("before");
+    share->trigger();
+    QCOMPARE(clipboard->text(), "before");
+    QCOMPARE(window.windowTitle(), "Tovrin");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    QMenu* game = window.findChild<QMenu*>(QLatin1String(controls::kMenuGameName));
+    QTRY_VERIFY(game->isVisible());
+    QVERIFY(!share->isEnabled());
+    QTest::keyClick(game, Qt::Key_Escape);
+    QTRY_VERIFY(!game->isVisible());
+}
+
+void FrmTovrinTest::aGameStaysItsDayPastMidnight() {
+    FakeClock clock; // 14 December 2026
+    FrmTovrin window(nullptr, clock);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    Board& board = window.board();
+    chooseByKeyboard(window, controls::kMnuToday.caption);
+    const std::string dealt = board.layout();
+    click(window, board.GetHint()->cell);
+
+    clock.date = {2026, 12, 15};
+    playHome(window, clock, 1'000);
+
+    QVERIFY2(window.windowTitle().contains("(Today's puzzle, 14 December 2026)"),
+             qPrintable(window.windowTitle()));
+    QCOMPARE(commandsOn(window), "U---YLI");
+    chooseByKeyboard(window, controls::kMnuShare.caption);
+    QVERIFY2(
+        QGuiApplication::clipboard()->text().startsWith("Tovrin, 14 December 2026: solved in "),
+        qPrintable(QGuiApplication::clipboard()->text()));
+
+    // The next deal is the new day's, which has nothing to share yet.
+    chooseByKeyboard(window, controls::kMnuToday.caption);
+    QCOMPARE(board.MixDate(), std::optional<Date>(Date{2026, 12, 15}));
+    QVERIFY(board.layout() != dealt);
+    QCOMPARE(commandsOn(window), "--HSY-I");
 }
 
 // The window tests keep their store in a folder of their own inside the private home the suite

@@ -331,10 +331,16 @@ void LanguagesTest::everyLanguage() {
         score::Records records;
         records.at(Difficulty::Any) = {123456, 99999, 0, 3'725'000};
         records.at(Difficulty::Hardest) = {100000, 0, 88, 599'000};
+        // Years of days in a row, the last of them today.
+        const Date today{2026, 12, 14};
+        records.today.record = {3650, 3649, 0, 3'725'000};
+        records.today.last = score::DayResult{dayNumber(today), 22, 22, 3'725'000, false};
+        records.today.streak = 3650;
+        records.today.longest = 3650;
         testing::MemoryStore store;
         store.text = score::text(records);
         score::Scorekeeper keeper(store);
-        FrmStatsTovrin stats(keeper);
+        FrmStatsTovrin stats(keeper, today);
         stats.show();
         QVERIFY(QTest::qWaitForWindowExposed(&stats));
         auto* table = stats.findChild<QTableWidget*>(QLatin1String(controls::kStatsTableName));
@@ -364,7 +370,7 @@ void LanguagesTest::everyLanguage() {
             faults << missingGlyphs(text, header->font());
             for (int row = 0; row < table->rowCount(); ++row) {
                 const QString cell = table->item(row, column)->text();
-                QCOMPARE(cell, qs(controls::statsCell(records, row, column)));
+                QCOMPARE(cell, qs(controls::statsCell(records, row, column, today)));
                 faults << overflow(QStringLiteral("cell"), cell, table->font(),
                                    QRect(0, 0, table->columnWidth(column) - 2 * cellMargin,
                                          table->rowHeight(row)));
@@ -466,6 +472,16 @@ void LanguagesTest::everyLanguage() {
         QTRY_VERIFY(!game->isVisible());
     }
     QVERIFY(board.Solving());
+
+    // Today's puzzle by its key, named in the caption.
+    auto* today = window.findChild<QAction*>(QLatin1String(controls::kMnuToday.name));
+    typeKey(QApplication::focusWidget(), keyOf(titles[1]->text()), Qt::AltModifier);
+    QTRY_VERIFY2(game->isVisible(), qPrintable(titles[1]->text()));
+    typeKey(game, keyOf(today->text()));
+    QTRY_VERIFY(!game->isVisible());
+    QVERIFY2(board.MixDate(), qPrintable(today->text()));
+    QCOMPARE(window.windowTitle(),
+             QString::fromUtf8(controls::kFormCaption) + " - " + translated(controls::kTodayName));
 }
 
 QTEST_MAIN(LanguagesTest)

@@ -1,5 +1,5 @@
 // The Statistics dialog: the records as a read-only table with a header row, a row for each
-// difficulty, OK and Reset, on the author dialog's face.
+// difficulty and one for today's puzzle, OK and Reset, on the author dialog's face.
 #include "frmstatstovrin.h"
 
 #include "controls.h"
@@ -30,16 +30,16 @@ QPushButton* dialogButton(const controls::Button& control, const QString& captio
 
 } // namespace
 
-FrmStatsTovrin::FrmStatsTovrin(score::Scorekeeper& keeper, QWidget* parent)
+FrmStatsTovrin::FrmStatsTovrin(score::Scorekeeper& keeper, Date today, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      keeper_(keeper) {
+      keeper_(keeper), today_(today) {
     setObjectName(QStringLiteral("FrmStatsTovrin"));
     setWindowTitle(translated(controls::kStatsCaption));
     setFixedSize(twips(controls::kStatsClientWidth), twips(controls::kStatsClientHeight));
     setDialogFace(*this);
 
-    const int rows = int(kDifficulties.size());
+    const int rows = controls::kStatsRowCount;
     LstStats = new QTableWidget(rows, controls::kStatsColumnCount, this);
     LstStats->setObjectName(QLatin1String(controls::kStatsTableName));
     LstStats->setGeometry(twipsRect(controls::kStatsTable));
@@ -64,16 +64,18 @@ FrmStatsTovrin::FrmStatsTovrin(score::Scorekeeper& keeper, QWidget* parent)
     }
     LstStats->setHorizontalHeaderLabels(headers);
     // The difficulty is the first column, under its own header. The row headers stay hidden,
-    // but a screen reader asks for them: they name the difficulty rather than a row number.
+    // but a screen reader asks for them: they name the row as its first cell does rather than
+    // by a number.
     QHeaderView* side = LstStats->verticalHeader();
     side->setSectionResizeMode(QHeaderView::Fixed);
     side->setMinimumSectionSize(1);
     side->setDefaultSectionSize(rowHeight);
     side->hide();
     for (int row = 0; row < rows; ++row) {
+        // The row's name, as its first cell has it whatever the records hold.
         LstStats->setVerticalHeaderItem(
-            row, new QTableWidgetItem(translated(
-                     controls::difficultyItem(kDifficulties[std::size_t(row)]).inCount)));
+            row, new QTableWidgetItem(QString::fromStdString(
+                     controls::statsCell(score::Records{}, row, 0, today_))));
         for (int column = 0; column < controls::kStatsColumnCount; ++column) {
             auto* item = new QTableWidgetItem;
             item->setFlags(Qt::ItemIsEnabled);
@@ -114,7 +116,8 @@ void FrmStatsTovrin::fill() {
     for (int row = 0; row < LstStats->rowCount(); ++row) {
         for (int column = 0; column < LstStats->columnCount(); ++column) {
             LstStats->item(row, column)
-                ->setText(QString::fromStdString(controls::statsCell(records, row, column)));
+                ->setText(
+                    QString::fromStdString(controls::statsCell(records, row, column, today_)));
         }
     }
 }

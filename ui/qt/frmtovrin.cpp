@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -256,6 +257,9 @@ FrmTovrin::FrmTovrin(QWidget* parent, Clock& clock)
         MnuGameItems[i] = action;
     }
     addActions(MnuGame->actions());
+    // Share result depends on the date as well as the board: a day that has passed since the
+    // last change greys it.
+    connect(MnuGame, &QMenu::aboutToShow, this, &FrmTovrin::updateCommands);
     // Whether the application can be seen, where the platform tells (not X11).
     connect(
         qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -393,6 +397,23 @@ void FrmTovrin::MnuDifficulty_Click(Difficulty d) {
     board_.Mix(d);
 }
 
+void FrmTovrin::MnuToday_Click() {
+    // The chosen difficulty stays, for the next Mix.
+    board_.MixToday();
+}
+
+void FrmTovrin::MnuShare_Click() {
+    // The date may have moved on since the item was last greyed.
+    const std::optional<score::DayResult> result = board_.SharedResult();
+    if (!result) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(controls::shareText(*result)));
+    setWindowTitle(QString::fromStdString(controls::sharedCaption()));
+    announce(translated(controls::kSharedNote));
+    sharedSaid_ = true;
+}
+
 void FrmTovrin::MnuSound_Click(bool on) {
     board_.SetSound(on);
     keepSettings();
@@ -409,7 +430,7 @@ void FrmTovrin::MnuAuthor_Click() {
 }
 
 void FrmTovrin::MnuStatistics_Click() {
-    FrmStatsTovrin dialog(keeper_);
+    FrmStatsTovrin dialog(keeper_, board_.Today());
     showModal(dialog);
 }
 
@@ -448,6 +469,12 @@ void FrmTovrin::MnuGame_Click(const controls::MenuItem& item, bool checked) {
     case controls::GameCommand::Difficulty:
         MnuDifficulty_Click(item.difficulty);
         break;
+    case controls::GameCommand::Today:
+        MnuToday_Click();
+        break;
+    case controls::GameCommand::Share:
+        MnuShare_Click();
+        break;
     case controls::GameCommand::Sound:
         MnuSound_Click(checked);
         break;
@@ -463,6 +490,7 @@ void FrmTovrin::MnuHint_Click() {
         return;
     }
     const QString text = QString::fromStdString(controls::hintText(*hint));
+    sharedSaid_ = false; // the hint takes the note's place
     hinted_ = hint->cell;
     ImgGrid[hinted_]->setAccessibleDescription(text);
     announce(text);
@@ -508,6 +536,10 @@ void FrmTovrin::announce(const QString& text) {
 }
 
 void FrmTovrin::commandsChanged() {
+    // The note that the result is on the clipboard lasts until the board changes.
+    if (std::exchange(sharedSaid_, false)) {
+        announce({});
+    }
     // The board changed under the hint: its blink and texts end.
     if (hinted_ != 0 && board_.HintCell() != hinted_) {
         HintTimer->stop();
@@ -518,6 +550,11 @@ void FrmTovrin::commandsChanged() {
     if (!board_.Solving()) {
         SolveTimer->stop();
     }
+    updateCommands();
+    setWindowTitle(QString::fromStdString(controls::formCaption(board_)));
+}
+
+void FrmTovrin::updateCommands() {
     // An action is no widget: the menu commands follow the window's enabled state by hand.
     const bool on = isEnabled();
     for (std::size_t i = 0; i < controls::kGameMenuSize; ++i) {
@@ -526,7 +563,6 @@ void FrmTovrin::commandsChanged() {
                 on && controls::canChoose(board_, controls::kGameMenu[i].command));
         }
     }
-    setWindowTitle(QString::fromStdString(controls::formCaption(board_)));
 }
 
 void FrmTovrin::changeEvent(QEvent* event) {

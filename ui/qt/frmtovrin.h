@@ -71,6 +71,11 @@ private:
     void MnuSolve_Click();
     void HintTimer_Timer();
     void MnuDifficulty_Click(Difficulty d);
+    void MnuToday_Click();
+    void MnuShare_Click();
+    // Greys the Game menu's commands that can do nothing now, or all of them while the window
+    // is disabled.
+    void updateCommands();
     void MnuSound_Click(bool on);
     // The kept choices, read before the first mix; a store that cannot be read gives defaults.
     void loadSettings();
@@ -105,6 +110,7 @@ private:
     QTimer* SolveTimer = nullptr; // Solve's steps
     int hintPhase_ = 0;
     Cell hinted_ = 0;             // the cell whose description carries the hint
+    bool sharedSaid_ = false;     // the focus's description says the result is on the clipboard
     QPointer<QWidget> announcer_; // before Qt 6.8: the widget whose description speaks
     QString announcerDescription_;
 

@@ -117,10 +117,9 @@ test('difficulty: each difficulty, chosen by mouse, access key or arrows, mixes 
   await page.keyboard.press(ALT_GAME);
   const menu = flatten(await accessibilityTree(page)).find(n => n.role === 'menu');
   const items = menu.children.filter(n => n.role !== 'separator');
-  assert.deepEqual(menu.children.map(n => n.role), [
-    'menuitem', 'menuitem', 'menuitem', 'menuitem', 'separator', ...en.difficulties.map(
-        () => 'menuitemradio'), 'separator', 'menuitemcheckbox', 'separator', 'menuitem']);
-  assert.deepEqual(items.slice(4, -1).map(n => `${n.name} ${n.checked}`), [
+  assert.deepEqual(menu.children.map(n => n.role), en.items.flatMap(
+      item => (item.separatorBefore ? ['separator', item.role] : [item.role])));
+  assert.deepEqual(items.filter(n => n.role !== 'menuitem').map(n => `${n.name} ${n.checked}`), [
     ...en.difficulties.map(d => `${d.plain} ${d === ITEMS.easy ? 'true' : 'false'}`),
     `${en.sound.plain} true`]);
   await audit(page, 'with the difficulty and Sound items');

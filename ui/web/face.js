@@ -317,9 +317,17 @@ mergeInto(LibraryManager.library, {
 
   tovrin_dom_drop_below__deps: ['$face'],
   tovrin_dom_drop_below: function (handle, anchor, margin) {
-    const a = face.element(anchor), s = face.element(handle).style;
+    const e = face.element(handle), a = face.element(anchor), s = e.style;
     s.left = a.offsetLeft + 'px';
     s.top = a.offsetTop + a.offsetHeight + 'px';
+    // Its items keep to one line: where they are wider than the room right of the anchor, the
+    // menu moves left, as far as the screen's edge.
+    const box = e.getBoundingClientRect();
+    const shift = Math.min(box.right - (document.documentElement.clientWidth - margin),
+                           box.left - margin);
+    if (shift > 0) {
+      s.left = a.offsetLeft - shift + 'px';
+    }
     const room = window.innerHeight - a.getBoundingClientRect().bottom - margin;
     s.maxHeight = Math.max(a.offsetHeight, Math.floor(room)) + 'px';
   },

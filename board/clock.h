@@ -2,7 +2,6 @@
 // that tests hand it a fake one and never wait for a real clock.
 #pragma once
 
-#include <compare>
 #include <cstdint>
 
 namespace tovrin {
@@ -12,7 +11,7 @@ struct Date {
     int year = 1970;
     int month = 1;
     int day = 1;
-    auto operator<=>(const Date&) const = default;
+    bool operator==(const Date&) const = default;
 };
 // Whether d is a day that exists (no 30 February), between the years 1 and 9999.
 bool isDate(Date d);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,31 @@ TEST(BoardSave, KeepsTheDifficultyOfTheMix) {
     ASSERT_TRUE(any.board.setLayout(kCentre));
     ASSERT_TRUE(copy.board.restoreGame(any.board.saveGame()));
     EXPECT_EQ(copy.board.MixDifficulty(), Difficulty::Any);
+}
+
+// The difficulty belongs to the layout the game started from: once the empty cell has left the
+// cell the mix left it in, the game still reads back at its difficulty, whichever cell it is in.
+TEST(BoardSave, KeepsTheDifficultyWhereverTheBlankHasGone) {
+    for (const Difficulty d :
+         {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard, Difficulty::Hardest}) {
+        Game original;
+        original.board.InitBoard();
+        original.board.Mix(d);
+        const Cell start = original.board.TilePos(kBlank);
+        std::set<Cell> visited;
+        for (int move = 0; move < 6; ++move) {
+            const std::optional<Hint> hint = original.board.GetHint();
+            ASSERT_TRUE(hint);
+            original.board.ClickCell(hint->cell);
+            visited.insert(original.board.TilePos(kBlank));
+            Game copy;
+            ASSERT_TRUE(copy.board.restoreGame(original.board.saveGame()))
+                << original.board.saveGame() << " after " << move + 1 << " moves";
+            EXPECT_EQ(copy.board.MixDifficulty(), d);
+        }
+        visited.erase(start);
+        EXPECT_FALSE(visited.empty()) << "the blank never left its cell";
+    }
 }
 
 TEST(BoardSave, EndsTheHintAndTheSolver) {

@@ -513,3 +513,116 @@ test('phone sound: on the shortest screen the Game menu scrolls to Sound, and wi
   assert.equal((await buzzes(page)).length, 4);
   await close(session);
 });
+
+const WAYS = [['ArrowLeft', -1, 0], ['ArrowRight', 1, 0], ['ArrowUp', 0, -1], ['ArrowDown', 0, 1]];
+const ALL_CELLS = [0, 1, 2].flatMap(r => [0, 1, 2].map(c => [r, c]));
+
+// Every way a player reaches the board, with what the model says it does: a tap, a swipe, an
+// arrow key, and a screen reader's press, which clicks the cell's button element itself.
+const ROUTES = [
+  ...ALL_CELLS.map(([r, c]) => ({
+    name: `tap (${r}, ${c})`, model: m => m.click(r, c),
+    play: async (page, over = null) => {
+      // Beside a dialog a finger reaches only the part of the cell the dialog leaves uncovered.
+      const cell = (await cells(page)).find(e => e.row === r && e.column === c);
+      const xs = [0.5, 0.1, 0.9].map(f => cell.x + f * cell.width);
+      const ys = [0.5, 0.1, 0.9].map(f => cell.y + f * cell.height);
+      const outside = (x, y) => !over || x < over.x || x > over.x + over.width || y < over.y ||
+          y > over.y + over.height;
+      const at = xs.flatMap(x => ys.map(y => ({x, y}))).find(({x, y}) => outside(x, y));
+      if (at) await tapAt(page, at.x, at.y);
+    }})),
+  ...WAYS.map(([key, dx, dy]) => ({
+    name: `swipe ${key}`, model: m => m.key(key),
+    play: async page => {
+      const from = await cellCentre(page, 1, 1);
+      const length = (await cells(page))[0].width;
+      await swipe(page, from, {x: from.x + dx * length, y: from.y + dy * length});
+    }})),
+  ...WAYS.map(([key]) => ({name: `key ${key}`, model: m => m.key(key),
+                           play: page => page.keyboard.press(key)})),
+  ...ALL_CELLS.map(([r, c]) => ({
+    name: `press (${r}, ${c})`, model: m => m.click(r, c),
+    play: page => page.$eval(`button[data-cell="${5 * (r + 1) + c}"]`, b => b.click())})),
+];
+
+test('phone routes: on a solved board and under the Author and Statistics dialogs no tap, swipe, ' +
+     'arrow key or screen reader\'s press moves a tile', async () => {
+  const session = await openPhone(STATE_PHONE);
+  const {page} = session;
+  const model = await readModel(page);
+  for (const [row, column] of solve(model)) {
+    const at = await cellCentre(page, row, column);
+    await tapAt(page, at.x, at.y);
+    assert.equal(model.click(row, column), 'move');
+  }
+  assert.ok(model.closed);
+  const mark = await page.$eval('button[data-cell="17"]', b => b.ariaLabel);
+  // A closed board takes nothing in its top rows; the rest is refused as anywhere else.
+  let refused = 0;
+  for (const route of ROUTES) {
+    await route.play(page);
+    const result = route.model(model);
+    assert.notEqual(result, 'move', `${route.name}: the model moves nothing on a solved board`);
+    if (result === 'beep') ++refused;
+    await expectBoard(page, model, `solved, then ${route.name}`);
+    assert.equal(await page.$eval('button[data-cell="17"]', b => b.ariaLabel), mark, route.name);
+    assert.equal(await beeps(page), refused, `solved, then ${route.name}: beeps`);
+  }
+
+  // Under a dialog, an open board with a tile that each direction would move where it can.
+  await tap(page, page.getByRole('button', {name: en.mix.plain}));
+  const open = await readModel(page);
+  assert.ok(open.movers().length > 0);
+  const dialogs = [
+    [table.authName, () => tap(page, page.getByRole('menuitem', {name: table.menu})),
+     () => tap(page, page.getByRole('button', {name: table.CmdOKCaption}))],
+    [en.stats.caption, async () => {
+      await tap(page, page.getByRole('menuitem', {name: en.game.plain}));
+      const statistics = page.getByRole('menuitem', {name: en.statistics.plain});
+      await statistics.scrollIntoViewIfNeeded();
+      await tap(page, statistics);
+    },
+     () => tap(page, page.getByRole('button', {name: en.stats.ok}))],
+  ];
+  for (const [name, show, hide] of dialogs) {
+    await show();
+    const dialog = page.getByRole('dialog', {name});
+    await dialog.waitFor();
+    const heard = await beeps(page);
+    const over = await dialog.boundingBox();
+    for (const route of ROUTES) {
+      await route.play(page, over);
+      await expectBoard(page, open, `${name}, then ${route.name}`);
+      assert.equal(await beeps(page), heard, `${name}, then ${route.name}: no beep`);
+      assert.ok(await dialog.isVisible(), `${name}, then ${route.name}: the dialog stays`);
+    }
+    await hide();
+    await dialog.waitFor({state: 'detached'});
+  }
+  await close(session);
+});
+
+test('phone state: a game of each difficulty comes back after a reload once its empty cell has ' +
+     'moved, with its moves and its difficulty checked', async () => {
+  const session = await openPhone(STATE_PHONE);
+  const {page} = session;
+  const checked = () => page.$$eval('[role=menuitemradio]', items => items.map(
+      i => i.getAttribute('aria-checked')).join());
+  for (const [i, difficulty] of en.difficulties.entries()) {
+    if (table.settings.menu[i] === 'any') continue;
+    await tap(page, page.getByRole('menuitem', {name: en.game.plain}));
+    await tap(page, page.getByRole('menuitemradio', {name: difficulty.plain, exact: true}));
+    const model = await readModel(page);
+    const start = model.empty();
+    await tapMoves(page, model, 3);
+    assert.notDeepEqual(model.empty(), start, `${difficulty.plain}: the empty cell has moved`);
+    const before = {...(await seen(page)), checked: await checked()};
+    await reload(page);
+    assert.deepEqual({...(await seen(page)), checked: await checked()}, before,
+                     `${difficulty.plain}: the same game after a reload`);
+    for (let n = 0; n < 3; ++n) await command(page, 'Undo');
+    assert.deepEqual((await readModel(page)).empty(), start, `${difficulty.plain}: back to the mix`);
+  }
+  await close(session);
+});

@@ -247,6 +247,10 @@ void FrmTovrin::keepGame() {
 }
 
 void FrmTovrin::ImgGrid_Click(Cell c) {
+    // Script can still click a cell that the dialog made inert; the board waits for the dialog.
+    if (dialogOpen()) {
+        return;
+    }
     board_.ClickCell(c);
 }
 

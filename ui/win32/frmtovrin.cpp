@@ -576,7 +576,10 @@ LRESULT FrmTovrin::handle(UINT message, WPARAM wParam, LPARAM lParam) {
                    id < kIdFirstGameItem + static_cast<int>(controls::kGameMenuSize)) {
             MnuGame_Click(controls::kGameMenu[id - kIdFirstGameItem]);
         } else if (id >= kIdFirstCell && isCell(id - kIdFirstCell)) {
-            ImgGrid_Click(static_cast<Cell>(id - kIdFirstCell));
+            // A closed cell sends no click itself, but another program can send its id.
+            if (cellTakesClick(GetDlgItem(hwnd_, id))) {
+                ImgGrid_Click(static_cast<Cell>(id - kIdFirstCell));
+            }
         }
         return 0;
     }

@@ -27,6 +27,9 @@
 //                         under a dialog of the game's, each ROUTE in turn reaches the game and
 //                         changes nothing: no cell's name, state or description, nor the caption;
 //                         one dialog still, and the game still there
+//   accprobe closed ROUTE...
+//                         as inert, on a solved board with no dialog: each ROUTE to a closed cell
+//                         changes nothing
 //   accprobe acts ROUTE...
 //                         each ROUTE in turn does what it should: mix and click-mix a fresh mix;
 //                         undo, redo, press-C and cell-C one move (undo the one before it); hint
@@ -853,23 +856,26 @@ std::string changes(const Game::State& before, const Game::State& after,
     return out;
 }
 
-int inert(int count, char* names[]) {
+// Under a dialog of the game's (dialogs 1) or on a closed board with none (dialogs 0).
+int inert(std::size_t dialogs, int count, char* names[]) {
     Game game(gameWindow());
-    if (game.dialogs().size() != 1 || IsWindowEnabled(game.window)) {
-        fail("no dialog over the game");
+    const std::string where = dialogs == 1 ? " under the dialog" : " on the closed board";
+    if (game.dialogs().size() != dialogs ||
+        (IsWindowEnabled(game.window) != FALSE) != (dialogs == 0)) {
+        fail(dialogs == 1 ? "no dialog over the game" : "a dialog over the game");
     }
     const Game::State before = game.settled();
     const auto unchanged = [&](const std::string& what) {
         if (!game.alive()) {
-            fail(what + " under the dialog ended the game");
+            fail(what + where + " ended the game");
         }
         const std::size_t open = game.dialogs().size();
-        if (open != 1) {
-            fail(what + " under the dialog: " + std::to_string(open) + " dialogs");
+        if (open != dialogs) {
+            fail(what + where + ": " + std::to_string(open) + " dialogs");
         }
         const std::string changed = changes(before, game.settled(), game.board);
         if (!changed.empty()) {
-            fail(what + " under the dialog changed" + changed);
+            fail(what + where + " changed" + changed);
         }
     };
     for (int i = 0; i < count; ++i) {
@@ -885,8 +891,8 @@ int inert(int count, char* names[]) {
     }
     pump(1500, [] { return false; });
     unchanged("a route");
-    ok("under the dialog no route changed the board, the caption or the dialog: " +
-       shownOrNames(before.cells));
+    ok(where.substr(1) +
+       " no route changed the board, the caption or the dialogs: " + shownOrNames(before.cells));
     return 0;
 }
 
@@ -1921,7 +1927,9 @@ int main(int, char*[]) {
     } else if (command == "named" && argc == 4) {
         status = named(number(argv[2]), argv[3]);
     } else if (command == "inert" && argc > 2) {
-        status = inert(argc - 2, argv + 2);
+        status = inert(1, argc - 2, argv + 2);
+    } else if (command == "closed" && argc > 2) {
+        status = inert(0, argc - 2, argv + 2);
     } else if (command == "acts" && argc > 2) {
         status = acts(argc - 2, argv + 2);
     } else if (command == "watch" && argc == 2) {

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Tovrin.exe's difficulty and Sound under Wine, on a virtual X display: each difficulty chosen by
 # the Game menu's access keys mixes within its range at once and takes the menu's check, and so
-# does Mix after it; Sound off silences a refused click and key (the X bell counted); both are kept
-# in the registry for the next run; every kind of damaged value gives that setting's default
+# does Mix after it; Sound off silences a refused click and key (the X bell counted); every
+# difficulty and both Sound values are kept in the registry for the next run; every kind of damaged value gives that setting's default
 # while the other is still read; and a settings key that cannot be written leaves the game
 # playing as chosen, with nothing kept.
 #   settings_test.sh WINE_LOADER WINE_PREFIX TOVRIN_EXE WORK_FOLDER SOURCE_FOLDER ACCPROBE_EXE
@@ -108,7 +108,46 @@ refused 2 "Sound on again rings the bell for both"
 xdotool key Escape
 expect_end "Esc after the kept run"
 
-# --- Runs 3 to 13: damaged values ---------------------------------------------------------
+# --- Runs 3 to 8: every value kept -------------------------------------------------------
+
+# Each row: the difficulty chosen through the menu and whether Sound is on after it, then a
+# restart in the same prefix. The rows toggle Sound each time, so each run keeps both settings
+# changed, every difficulty and both Sound values once.
+reset_settings || true
+sound=on
+start_game every-value
+board=$layout
+while read -r d want_sound; do
+    by_keys "$d"
+    changed "$board" 8 "choosing $d" >/dev/null
+    if [ "$want_sound" != "$sound" ]; then
+        by_keys sound
+        sleep 0.3
+        sound=$want_sound
+    fi
+    name="$(echo "$d" | sed 's/./\U&/')"
+    menu="$name$([ "$sound" = on ] && echo " Sound" || true)"
+    stored_sound="REG_SZ $([ "$sound" = on ] && echo true || echo false)"
+    checks "$menu" "choosing $d, Sound $sound"
+    xdotool key Escape
+    expect_end "Esc after choosing $d, Sound $sound"
+    start_game "kept-$d"
+    checks "$menu" "$d and Sound $sound kept for the next run"
+    expect_stored Difficulty "REG_SZ $d" "$d kept"
+    expect_stored Sound "$stored_sound" "Sound $sound kept"
+    acc "kept-$d" mixed "$d" "$layout"
+    board=$layout
+done <<'EOF2'
+hardest off
+easy on
+medium off
+hard on
+any off
+EOF2
+xdotool key Escape
+expect_end "Esc after the kept values"
+
+# --- Runs 9 to 19: damaged values ---------------------------------------------------------
 
 # Each row: the Difficulty and Sound values as reg's type and data ("none": missing), the checks
 # the menu must show and the difficulty of the first mix. One value damaged, the other valid and
@@ -145,7 +184,7 @@ REG_SZ|medium|none||Medium Sound|medium
 REG_EXPAND_SZ|hard|REG_MULTI_SZ|false|Any Sound|any
 EOF
 
-# --- Runs 14 and 15: a store that cannot be written -----------------------------------------------
+# --- Runs 20 and 21: a store that cannot be written -----------------------------------------------
 
 reset_settings || true
 acc lock store lock

@@ -622,7 +622,8 @@ test('phone state: a game of each difficulty comes back after a reload once its 
     assert.deepEqual({...(await seen(page)), checked: await checked()}, before,
                      `${difficulty.plain}: the same game after a reload`);
     for (let n = 0; n < 3; ++n) await command(page, 'Undo');
-    assert.deepEqual((await readModel(page)).empty(), start, `${difficulty.plain}: back to the mix`);
+    assert.deepEqual((await readModel(page)).empty(), start,
+                     `${difficulty.plain}: back to the mix`);
   }
   await close(session);
 });

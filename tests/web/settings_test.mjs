@@ -301,3 +301,32 @@ test('blocked: where storage throws, the settings chosen hold for the page, the 
     await close(session);
   }
 });
+
+test('kept: every difficulty with either Sound value survives a reload and a new page, and the ' +
+     'next mix is of it', async () => {
+  const session = await open();
+  const {page, context, problems} = session;
+  for (const name of settings.menu) {
+    for (const sound of [SOUND_OFF, SOUND_ON]) {
+      const chosen = {difficulty: name, sound};
+      const what = `${name} with Sound ${sound}`;
+      await choose(page, ITEMS[name], 'key');
+      if ((await checks(page)).sound !== sound) await choose(page, en.sound, 'key');
+      assert.deepEqual(await checks(page), chosen, what);
+      const fresh = await context.newPage();
+      watch(fresh, pageUrl, problems);
+      for (const [where, shown, load] of [['after a reload', page, () => page.reload()],
+                                          ['in a new page', fresh, () => fresh.goto(pageUrl)]]) {
+        await load();
+        await shown.locator(CELL_BUTTONS).first().waitFor();
+        assert.deepEqual(await checks(shown), chosen, `${what}, ${where}`);
+        await shown.getByRole('button', {name: en.mix.plain}).click();
+        if (name !== 'any') await expectInRange(shown, name, `${what}, ${where}: Mix`);
+        await refuse(shown);
+        assert.equal(await beeps(shown), sound === SOUND_ON ? 2 : 0, `${what}, ${where}: beeps`);
+      }
+      await fresh.close();
+    }
+  }
+  await close(session);
+});

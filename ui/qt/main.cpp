@@ -9,7 +9,6 @@
 #include <QIcon>
 #include <QLocale>
 #include <QProxyStyle>
-
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -21,12 +20,15 @@ namespace {
 // Qt's own command-line options (QGuiApplication's, QApplication's and X11's), which it takes
 // from the arguments itself: a session manager restarts the game with -session.
 constexpr tovrin::options::ToolkitOption kQtOptions[] = {
-    {"-platform", true},    {"-platformpluginpath", true}, {"-platformtheme", true},
-    {"-plugin", true},      {"-qwindowgeometry", true},    {"-qwindowtitle", true},
-    {"-qwindowicon", true}, {"-session", true},            {"-display", true},
-    {"-geometry", true},    {"-style", true},              {"-stylesheet", true},
-    {"-reverse", false},    {"-widgetcount", false},       {"-nograb", false},
-    {"-dograb", false},     {"-sync", false},
+    {"-platform", true},        {"-platformpluginpath", true},
+    {"-platformtheme", true},   {"-plugin", true},
+    {"-qwindowgeometry", true}, {"-qwindowtitle", true},
+    {"-qwindowicon", true},     {"-session", true},
+    {"-display", true},         {"-geometry", true},
+    {"-style", true},           {"-stylesheet", true},
+    {"-reverse", false},        {"-widgetcount", false},
+    {"-nograb", false},         {"-dograb", false},
+    {"-sync", false},
 };
 
 // Answers an option before anything opens a display: QLocale reads the player's languages from

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -137,7 +138,16 @@ QPoint centredOn(const QRect& screen, const QSize& size) {
             screen.top() + (screen.height() - size.height()) / 2};
 }
 
-enum class Route { MouseOnCell, AltM, ArrowKey, PressCell, PressMix, PressExit, PressAuthor };
+enum class Route {
+    MouseOnCell,
+    TouchOnCell,
+    AltM,
+    ArrowKey,
+    PressCell,
+    PressMix,
+    PressExit,
+    PressAuthor
+};
 
 void press(QObject* object) {
     QAccessible::queryAccessibleInterface(object)->actionInterface()->doAction(
@@ -152,6 +162,13 @@ void act(FrmTovrin& window, Route route) {
         // Sent as the window system sends them, so that modality applies.
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, cell12);
         break;
+    case Route::TouchOnCell: {
+        // No touch handling of the window's own: Qt makes a click of the tap.
+        static QPointingDevice* const screen = QTest::createTouchDevice();
+        QTest::touchEvent(window.windowHandle(), screen).press(0, cell12, window.windowHandle());
+        QTest::touchEvent(window.windowHandle(), screen).release(0, cell12, window.windowHandle());
+        break;
+    }
     case Route::AltM:
         QTest::keyClick(window.windowHandle(), Qt::Key_M, Qt::AltModifier);
         break;
@@ -275,6 +292,7 @@ void FrmAuthTovrinTest::commandAnswersAtOnceThenOpensTheNamedDialog() {
 void FrmAuthTovrinTest::nothingInThePuzzleWindowActsUnderTheDialog_data() {
     QTest::addColumn<Route>("route");
     QTest::newRow("mouse on a movable cell") << Route::MouseOnCell;
+    QTest::newRow("touch tap on a movable cell") << Route::TouchOnCell;
     QTest::newRow("Alt+M") << Route::AltM;
     QTest::newRow("arrow key") << Route::ArrowKey;
     QTest::newRow("press action on a movable cell") << Route::PressCell;

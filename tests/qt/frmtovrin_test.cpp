@@ -3,7 +3,9 @@
 #include "board/recording_view.h"
 #include "controls.h"
 #include "distance.h"
+#include "frmstatstovrin.h"
 #include "frmtovrin.h"
+#include "modal.h"
 #include "settings.h"
 
 #include <QAccessible>
@@ -17,6 +19,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointingDevice>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -32,6 +35,7 @@
 
 using namespace tovrin;
 using testing::FakeClock;
+using testing::whileModal;
 
 namespace {
 
@@ -226,6 +230,37 @@ bool stepAway(FrmTovrin& window) {
     return false;
 }
 
+// The ways a player or a screen reader has to move the tile in cell 12, which Down slides.
+enum class Route { Click, Arrow, Press, Touch };
+
+void tryCell12(FrmTovrin& window, Route route) {
+    QWindow* handle = window.windowHandle();
+    const QPoint at = window.imgGrid(12)->mapTo(&window, window.imgGrid(12)->rect().center());
+    switch (route) {
+    case Route::Click:
+        // Through the window system, so that modality applies.
+        QTest::mouseClick(handle, Qt::LeftButton, {}, at);
+        break;
+    case Route::Arrow:
+        QTest::keyClick(handle, Qt::Key_Down);
+        break;
+    case Route::Press:
+        QAccessible::queryAccessibleInterface(window.imgGrid(12))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        break;
+    case Route::Touch: {
+        // The window handles no touch of its own: a tap reaches a cell as the click Qt makes of
+        // it.
+        static QPointingDevice* const screen = QTest::createTouchDevice();
+        QTest::touchEvent(handle, screen).press(0, at, handle);
+        QTest::touchEvent(handle, screen).release(0, at, handle);
+        break;
+    }
+    }
+    QCoreApplication::processEvents(); // anything a route queues
+}
+
 QString storedDifficulty() {
     return QSettings(storePath(), QSettings::IniFormat).value(settings::kDifficultyKey).toString();
 }
@@ -250,6 +285,8 @@ private slots:
     void completingMoveClosesTheBoardUntilMix();
     void aClickIsAPressAndAReleaseInOneCell_data();
     void aClickIsAPressAndAReleaseInOneCell();
+    void noRouteMovesATileOnAClosedBoardOrUnderStatistics_data();
+    void noRouteMovesATileOnAClosedBoardOrUnderStatistics();
     void cellsTellScreenReadersWhatTheyHold();
     void screenReadersPlayAndHearTheSolvedBoard();
     void arrowKeysSlideAsAClickOnTheirCell_data();
@@ -274,6 +311,7 @@ private slots:
     void choosingADifficultyMixesAtOnceAndKeepsIt_data();
     void choosingADifficultyMixesAtOnceAndKeepsIt();
     void soundOffSilencesRefusedClicksAndKeys();
+    void choicesSurviveARestart_data();
     void choicesSurviveARestart();
     void aDamagedStoreGivesTheDefaults_data();
     void aDamagedStoreGivesTheDefaults();
@@ -458,6 +496,63 @@ void FrmTovrinTest::aClickIsAPressAndAReleaseInOneCell() {
 
     QCOMPARE(window.board().TilePos(kBlank) == 12, moves);
     QCOMPARE(beeps.count(), 0);
+}
+
+void FrmTovrinTest::noRouteMovesATileOnAClosedBoardOrUnderStatistics_data() {
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QString>("where");
+    const std::pair<const char*, Route> routes[] = {{"click", Route::Click},
+                                                    {"Down", Route::Arrow},
+                                                    {"press action", Route::Press},
+                                                    {"touch tap", Route::Touch}};
+    // The open board shows that each route reaches the cell, where nothing holds it back.
+    for (const auto& [name, route] : routes) {
+        for (const char* where : {"open board", "closed board", "under Statistics"}) {
+            QTest::addRow("%s, %s", name, where) << route << QString(where);
+        }
+    }
+}
+
+void FrmTovrinTest::noRouteMovesATileOnAClosedBoardOrUnderStatistics() {
+    QFETCH(Route, route);
+    QFETCH(QString, where);
+    FrmTovrin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    Board& board = window.board();
+    // Either way tile 6 stands above the blank, on its axis: cell 12 and Down would slide it.
+    if (where == "closed board") {
+        QVERIFY(board.setLayout("1 2 3 / 4 5 6 / 7 . 8"));
+        click(window, 17);
+        QVERIFY(board.Closed());
+    } else {
+        QVERIFY(board.setLayout("2 1 3 / 4 5 6 / 7 8 ."));
+    }
+    const std::string before = board.layout();
+    QSignalSpy beeps(&window, &FrmTovrin::beeped);
+
+    if (where == "under Statistics") {
+        QVERIFY(whileModal<FrmStatsTovrin>(
+            [&] { command(window, controls::kMnuStatistics)->trigger(); },
+            [&](FrmStatsTovrin& dialog) {
+                tryCell12(window, route);
+                dialog.reject();
+            }));
+    } else {
+        tryCell12(window, route);
+    }
+
+    if (where == "open board") {
+        QCOMPARE(qs(board.layout()), "2 1 3 / 4 5 . / 7 8 6");
+        return;
+    }
+    QCOMPARE(board.layout(), before);
+    QCOMPARE(beeps.count(), 0);
+    if (where == "closed board") {
+        QVERIFY(board.Closed());
+        QVERIFY(topRowsEnabled(window, false));
+        QCOMPARE(window.imgGrid(17)->picture(), window.imgSrc(kCompletionMark));
+    }
 }
 
 void FrmTovrinTest::cellsTellScreenReadersWhatTheyHold() {
@@ -1131,14 +1226,41 @@ void FrmTovrinTest::soundOffSilencesRefusedClicksAndKeys() {
     QCOMPARE(beeps.count(), 4);
 }
 
+void FrmTovrinTest::choicesSurviveARestart_data() {
+    QTest::addColumn<int>("difficulty");
+    QTest::addColumn<bool>("sound");
+    for (const controls::MenuItem& item : controls::kGameMenu) {
+        if (item.command == controls::GameCommand::Difficulty) {
+            for (const bool sound : {true, false}) {
+                QTest::addRow("%s, sound %s", item.name, sound ? "on" : "off")
+                    << int(item.difficulty) << sound;
+            }
+        }
+    }
+}
+
 void FrmTovrinTest::choicesSurviveARestart() {
+    QFETCH(int, difficulty);
+    QFETCH(bool, sound);
+    const auto d = Difficulty(difficulty);
+    // The store starts with other choices, so that a value the game fails to write or to read
+    // back, a default among them, shows as the one it started with.
+    const Difficulty other = d == Difficulty::Hard ? Difficulty::Easy : Difficulty::Hard;
+    const auto bytes = [](std::string_view text) {
+        return QByteArray(text.data(), qsizetype(text.size()));
+    };
+    writeStore("[General]\ndifficulty=" + bytes(settings::difficultyText(other)) +
+               "\nsound=" + bytes(settings::soundText(!sound)) + "\n");
     {
         FrmTovrin window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        chooseByKeyboard(window, controls::difficultyItem(Difficulty::Hard).caption);
+        QCOMPARE(window.difficulty(), other);
+        chooseByKeyboard(window, controls::difficultyItem(d).caption);
         chooseByKeyboard(window, controls::kMnuSound.caption);
-        QCOMPARE(window.difficulty(), Difficulty::Hard);
+        QCOMPARE(window.difficulty(), d);
+        QCOMPARE(window.board().Sound(), sound);
+        window.close(); // and destroyed, as the program ends
     }
     // The same program again, as a new process reading the store afresh.
     QProcess again;
@@ -1148,9 +1270,11 @@ void FrmTovrinTest::choicesSurviveARestart() {
     again.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(again.waitForFinished(60000));
     QCOMPARE(again.exitCode(), 0);
-    const QString expected = spokenDifficulty(Difficulty::Hard) + "; sound off; first mix " +
-                             QString::fromLatin1(settings::difficultyText(Difficulty::Hard)) +
-                             "; in range";
+    const QString mixed = QString::fromLatin1(settings::difficultyText(d)) + " in range";
+    const QString expected =
+        spokenDifficulty(d) +
+        (sound ? ", " + spokenCaption(controls::kMnuSound.caption) : QString()) + "; sound " +
+        (sound ? "on" : "off") + "; first mix " + mixed + "; next mix " + mixed;
     QCOMPARE(QString::fromUtf8(again.readAllStandardOutput()).trimmed(), expected);
 }
 
@@ -1239,16 +1363,20 @@ void FrmTovrinTest::aStoreThatCannotBeWrittenLeavesTheGamePlaying() {
     QCOMPARE(settings.status(), QSettings::AccessError);
 }
 
-// What a new process finds at start, for choicesSurviveARestart.
+// What a new process finds at start, for choicesSurviveARestart: the checked items, the sound,
+// and the first mix and the one after it.
 int reportStart() {
     FrmTovrin window;
     const Board& board = window.board();
-    const QString line =
-        checkedItems(window).replace(", " + spokenCaption(controls::kMnuSound.caption), QString());
-    std::printf("%s; sound %s; first mix %s; %s\n", line.toUtf8().constData(),
-                board.Sound() ? "on" : "off",
-                std::string(settings::difficultyText(board.MixDifficulty())).c_str(),
-                inRange(board, window.difficulty()) ? "in range" : "out of range");
+    const auto mix = [&board] {
+        return std::string(settings::difficultyText(board.MixDifficulty())) +
+               (inRange(board, board.MixDifficulty()) ? " in range" : " out of range");
+    };
+    const std::string first = mix();
+    button(window, "CmdMix")->click();
+    std::printf("%s; sound %s; first mix %s; next mix %s\n",
+                checkedItems(window).toUtf8().constData(), board.Sound() ? "on" : "off",
+                first.c_str(), mix().c_str());
     return 0;
 }
 

@@ -1472,7 +1472,8 @@ private:
 };
 
 // The dialogs' teal face, on the screen at a point of `dialog`'s client area, once painted: within
-// 2 s.
+// 2 s. The dialogs read it below their buttons' middle: at 192 dpi they are wider than the test's
+// 1024-pixel screen, and their corners lie off it.
 void faceCheck(Faults& faults, HWND dialog, POINT at, const std::string& what) {
     ClientToScreen(dialog, &at);
     const COLORREF face = RGB(tovrin::controls::kAuthFace[0], tovrin::controls::kAuthFace[1],
@@ -1548,7 +1549,7 @@ int statsCheck(int count, char* rows[]) {
         faults.add("the dialog's client area is " + std::to_string(client.right) + "x" +
                    std::to_string(client.bottom));
     }
-    faceCheck(faults, dialog, {client.right - 3, client.bottom - 3}, "Statistics");
+    faceCheck(faults, dialog, {client.right / 2, client.bottom - 3}, "Statistics");
     const LONG style = GetWindowLongW(list, GWL_STYLE);
     if ((style & LVS_TYPEMASK) != LVS_REPORT || (style & LVS_NOSORTHEADER) == 0 ||
         (style & LVS_SINGLESEL) == 0) {
@@ -1667,7 +1668,7 @@ int questionCheck() {
             faults.add("a control runs out of the question: " + rectText(r));
         }
     }
-    faceCheck(faults, question, {client.right - 3, client.bottom - 3}, "the question");
+    faceCheck(faults, question, {client.right / 2, client.bottom - 3}, "the question");
     GUITHREADINFO thread{};
     thread.cbSize = sizeof(thread);
     GetGUIThreadInfo(GetWindowThreadProcessId(question, nullptr), &thread);

@@ -15,7 +15,8 @@ mkdir -p "$out"
 
 # Fresh build folders leave the tests out; ones that the test command set up keep them.
 sh scripts/configure.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
-cmake --build build --target tovrin
+# The program and the files made beside it: menu entry, metainfo, manual page and changelog.
+cmake --build build --target tovrin tovrin_package_files
 (cd build && cpack -G DEB -B "$out")
 
 sh scripts/configure.sh build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \

@@ -6,19 +6,20 @@ cd "$(dirname "$0")/.."
 
 # Build tools and libraries, with gettext's tools for the catalogues; a Japanese font and the
 # locales' sources for the language tests; a virtual display and X tools for the real-window
-# tests; the validators, packaging tools and MinGW resource compiler for the install and package
-# tests; Wine; emscripten and Chromium for the page, with npm where Node is Debian's (another
-# Node brings its own); clang with libFuzzer for the fuzz targets. All in one install, so that set-up says once what it installs.
+# tests; the validators, packaging tools, lintian, man with groff and the MinGW resource
+# compiler for the install and package tests; Wine; emscripten and Chromium for the page, with
+# npm where Node is Debian's (another Node brings its own); clang with libFuzzer for the fuzz
+# targets. All in one install, so that set-up says once what it installs.
 npm=""
 command -v npm >/dev/null 2>&1 || npm=npm
 # shellcheck disable=SC2086 # npm is one word or none
 sh scripts/deps.sh ca-certificates g++ cmake ninja-build gettext pkg-config libgtest-dev \
     qt6-base-dev qt6-qpa-plugins libgl-dev fontconfig fonts-dejavu-core fonts-ipafont-gothic \
     fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick at-spi2-core python3-pyatspi dbus \
-    procps desktop-file-utils appstream dpkg-dev file binutils binutils-mingw-w64-x86-64 \
-    g++-mingw-w64-x86-64-posix googletest wine wine64 libxcursor1 libxi6 libxrandr2 \
-    libxrender1 libxinerama1 libxcomposite1 libxfixes3 openbox libx11-dev libxfixes-dev icoutils \
-    locales x11-xkb-utils emscripten chromium clang libclang-rt-dev $npm
+    procps desktop-file-utils appstream dpkg-dev file lintian man-db groff-base binutils \
+    binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix googletest wine wine64 libxcursor1 \
+    libxi6 libxrandr2 libxrender1 libxinerama1 libxcomposite1 libxfixes3 openbox libx11-dev \
+    libxfixes-dev icoutils locales x11-xkb-utils emscripten chromium clang libclang-rt-dev $npm
 
 results=$(mktemp)
 trap 'rm -f "$results" "$results.log"' EXIT

@@ -2,9 +2,10 @@
 # Checks the version strings of the Windows version resource: compiled from its script with
 # MinGW's resource compiler, or read back from a built program with wrestool, so that a
 # broken script or a program without it fails here rather than on a Windows machine.
-#   version_resource_test.sh tovrin.rc | Tovrin.exe
+#   version_resource_test.sh tovrin.rc|Tovrin.exe VERSION
 set -eu
 input=$1
+version=$2
 res=$(mktemp)
 trap 'rm -f "$res"' EXIT
 
@@ -37,5 +38,6 @@ fi
 expect ProductName Tovrin
 expect InternalName Tovrin
 expect OriginalFilename Tovrin.exe
-expect FileVersion 1.00
-expect ProductVersion 1.00
+expect FileVersion "$version"
+expect ProductVersion "$version"
+expect LegalCopyright "Copyright (c) 2026 Ostrevan"

@@ -86,13 +86,14 @@ std::vector<Catalogue>& catalogues() {
 
 const Catalogue* current = nullptr;
 
-// Reads a Plural-Forms expression, C's operators on unsigned long, evaluating as it goes.
+// Reads a Plural-Forms expression, C's operators on 64-bit unsigned numbers (the same in every
+// build, where unsigned long is not), evaluating as it goes.
 class PluralParser {
 public:
-    PluralParser(std::string_view text, unsigned long n) : text_(text), n_(n) {}
+    PluralParser(std::string_view text, std::uint64_t n) : text_(text), n_(n) {}
 
-    std::optional<unsigned long> parse() {
-        const unsigned long value = conditional();
+    std::optional<std::uint64_t> parse() {
+        const std::uint64_t value = conditional();
         skipSpace();
         if (failed_ || pos_ != text_.size()) {
             return std::nullopt;
@@ -119,41 +120,41 @@ private:
         pos_ += op.size();
         return true;
     }
-    unsigned long conditional() {
+    std::uint64_t conditional() {
         const Nesting nesting(*this);
         if (failed_) {
             return 0;
         }
-        const unsigned long test = logicalOr();
+        const std::uint64_t test = logicalOr();
         if (!take("?")) {
             return test;
         }
-        const unsigned long yes = conditional();
+        const std::uint64_t yes = conditional();
         if (!take(":")) {
             failed_ = true;
             return 0;
         }
-        const unsigned long no = conditional();
+        const std::uint64_t no = conditional();
         return test != 0 ? yes : no;
     }
-    unsigned long logicalOr() {
-        unsigned long value = logicalAnd();
+    std::uint64_t logicalOr() {
+        std::uint64_t value = logicalAnd();
         while (take("||")) {
-            const unsigned long right = logicalAnd();
+            const std::uint64_t right = logicalAnd();
             value = (value != 0 || right != 0) ? 1 : 0;
         }
         return value;
     }
-    unsigned long logicalAnd() {
-        unsigned long value = equality();
+    std::uint64_t logicalAnd() {
+        std::uint64_t value = equality();
         while (take("&&")) {
-            const unsigned long right = equality();
+            const std::uint64_t right = equality();
             value = (value != 0 && right != 0) ? 1 : 0;
         }
         return value;
     }
-    unsigned long equality() {
-        unsigned long value = relation();
+    std::uint64_t equality() {
+        std::uint64_t value = relation();
         for (;;) {
             if (take("==")) {
                 value = value == relation() ? 1 : 0;
@@ -164,8 +165,8 @@ private:
             }
         }
     }
-    unsigned long relation() {
-        unsigned long value = sum();
+    std::uint64_t relation() {
+        std::uint64_t value = sum();
         for (;;) {
             if (take("<=")) {
                 value = value <= sum() ? 1 : 0;
@@ -180,8 +181,8 @@ private:
             }
         }
     }
-    unsigned long sum() {
-        unsigned long value = product();
+    std::uint64_t sum() {
+        std::uint64_t value = product();
         for (;;) {
             if (take("+")) {
                 value += product();
@@ -192,15 +193,15 @@ private:
             }
         }
     }
-    unsigned long product() {
-        unsigned long value = unary();
+    std::uint64_t product() {
+        std::uint64_t value = unary();
         for (;;) {
             const bool times = take("*");
             const bool divide = !times && take("/");
             if (!times && !divide && !take("%")) {
                 return value;
             }
-            const unsigned long right = unary();
+            const std::uint64_t right = unary();
             if (times) {
                 value *= right;
             } else if (right == 0) {
@@ -211,7 +212,7 @@ private:
             }
         }
     }
-    unsigned long unary() {
+    std::uint64_t unary() {
         const Nesting nesting(*this);
         if (failed_) {
             return 0;
@@ -220,7 +221,7 @@ private:
             return unary() == 0 ? 1 : 0;
         }
         if (take("(")) {
-            const unsigned long value = conditional();
+            const std::uint64_t value = conditional();
             if (!take(")")) {
                 failed_ = true;
             }
@@ -232,9 +233,9 @@ private:
             return n_;
         }
         if (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
-            unsigned long value = 0;
+            std::uint64_t value = 0;
             while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
-                value = value * 10 + static_cast<unsigned long>(text_[pos_++] - '0');
+                value = value * 10 + static_cast<std::uint64_t>(text_[pos_++] - '0');
             }
             return value;
         }
@@ -261,7 +262,7 @@ private:
 
     std::string_view text_;
     std::size_t pos_ = 0;
-    unsigned long n_;
+    std::uint64_t n_;
     bool failed_ = false;
     int nesting_ = 0;
 };
@@ -456,10 +457,10 @@ int pluralForm(std::string_view header, long n) {
         return -1;
     }
     const auto nplurals = PluralParser(*count, 0).parse();
-    const auto form = PluralParser(*expression, static_cast<unsigned long>(n)).parse();
+    const auto form = PluralParser(*expression, static_cast<std::uint64_t>(n)).parse();
     // A count of forms past what an int holds would turn a form's index negative.
     if (!nplurals || !form || *form >= *nplurals ||
-        *form > static_cast<unsigned long>(std::numeric_limits<int>::max())) {
+        *form > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
         return -1;
     }
     return static_cast<int>(*form);
